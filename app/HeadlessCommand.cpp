@@ -1,0 +1,57 @@
+// `ondavar --headless`: runs the simulation at full speed and prints key=value samples.
+#include <cmath>
+#include <cstdio>
+
+#include "app/Commands.h"
+#include "app/Startup.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace app {
+namespace {
+
+// Until a level exists: a few objects circling, to show the loop, the fixed step and the transforms.
+class Circler : public engine::Behaviour {
+public:
+    Circler(float radius, float speed) : radius_(radius), speed_(speed) {}
+    void FixedUpdate() override {
+        angle_ += speed_ * engine::Time::deltaTime();
+        transform().SetPosition({radius_ * std::sin(angle_), 0, radius_ * std::cos(angle_)});
+        transform().SetEulerAngles({0, angle_ * engine::kRad2Deg + 90, 0});
+    }
+
+private:
+    float radius_, speed_, angle_ = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& o) {
+    if (!Startup(o, true)) return 1;
+    engine::Runtime rt;
+    const float dt = 0.02f;
+    for (int i = 0; i < 3; ++i)
+        rt.CreateObject("Demo" + std::to_string(i)).AddComponent<Circler>(100.0f * (i + 1), 0.5f / (i + 1));
+    double nextSample = 0;
+    while (rt.time() < o.seconds + 1e-9) {
+        rt.Frame(dt);
+        if (rt.time() + 1e-9 < nextSample) continue;
+        nextSample += o.every;
+        for (auto& root : rt.scene().roots()) {
+            engine::Vec3 p = root->transform().position();
+            std::printf("t=%.2f object=%s x=%.2f y=%.2f z=%.2f heading=%.1f\n", rt.time(), root->name().c_str(), p.x,
+                        p.y, p.z, root->transform().eulerAngles().y);
+        }
+    }
+    std::printf("result=RUNNING t=%.2f score=0\n", rt.time());
+    return 0;
+}
+
+int RunWindow(const Options& o) {
+    std::fputs("ondavar: there is no window yet; running the headless demonstration\n", stderr);
+    return RunHeadless(o);
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+// The command line of the ondavar program.
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::string HelpText() {
+    return "usage: ondavar [options]\n"
+           "  (no command)              the game in a window\n"
+           "  --headless                run without a window or sound at full speed and print samples\n"
+           "    --seconds N             simulated seconds to run (default 10)\n"
+           "    --every S               seconds between samples (default 1)\n"
+           "    --play-item ID          the play item to fly\n"
+           "    --vehicle ID            the vehicle to use\n"
+           "    --airport ICAO          the airport to start from\n"
+           "    --seed N                the random seed\n"
+           "  --state                   print the application state after start-up\n"
+           "  --list-play-items         one line per play item with its record and medal\n"
+           "  --data DIR                read the game's data from DIR\n"
+           "  --prefs FILE              use FILE as the preferences store\n"
+           "  --help                    this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    auto need = [&](size_t& i, std::string& value) {
+        if (i + 1 >= args.size()) return false;
+        value = args[++i];
+        return true;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--headless") {
+            o.command = Command::Headless;
+        } else if (a == "--state") {
+            o.command = Command::State;
+        } else if (a == "--list-play-items") {
+            o.command = Command::ListPlayItems;
+        } else if (a == "--help" || a == "-h") {
+            o.command = Command::Help;
+        } else if (a == "--seconds" || a == "--every") {
+            double d = 0;
+            if (!need(i, v) || !ParseNumber(v, d) || !(d > 0)) return {std::nullopt, "bad value for " + a + ": '" + v + "'"};
+            (a == "--seconds" ? o.seconds : o.every) = d;
+        } else if (a == "--seed") {
+            double d = 0;
+            if (!need(i, v) || !ParseNumber(v, d) || d < 0 || d > 4294967295.0 || d != static_cast<unsigned>(d))
+                return {std::nullopt, "bad value for --seed: '" + v + "'"};
+            o.seed = static_cast<unsigned>(d);
+        } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs") {
+            if (!need(i, v) || v.empty()) return {std::nullopt, "missing value for " + a};
+            if (a == "--play-item") o.playItem = v;
+            if (a == "--vehicle") o.vehicle = v;
+            if (a == "--airport") o.airport = v;
+            if (a == "--data") o.dataDir = v;
+            if (a == "--prefs") o.prefsFile = v;
+        } else {
+            return {std::nullopt, "unknown argument: '" + a + "'"};
+        }
+    }
+    return {o, ""};
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The command line of the ondavar program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { Window, Headless, State, ListPlayItems, Help };
+
+struct Options {
+    Command command = Command::Window;
+    double seconds = 10;
+    double every = 1;
+    std::optional<std::string> playItem;
+    std::optional<std::string> vehicle;
+    std::optional<std::string> airport;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    std::string prefsFile;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // names the bad argument when options is empty
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// What every command does first.
+#include "app/Startup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Resources.h"
+#include "engine/UserPaths.h"
+
+namespace app {
+
+bool Startup(const Options& o, bool quietLog) {
+    if (quietLog) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+    std::string data = o.dataDir.empty() ? std::string(ONDAVAR_DATA_DIR) : o.dataDir;
+    if (!std::filesystem::is_directory(data)) {
+        std::fprintf(stderr, "ondavar: the data folder '%s' does not exist\n", data.c_str());
+        return false;
+    }
+    engine::Resources::SetRoot(data);
+    std::string prefs = o.prefsFile.empty() ? engine::UserPaths::DefaultPrefsPath() : o.prefsFile;
+    engine::Prefs::Use(engine::PreferencesStore::OpenFile(prefs));
+    return true;
+}
+
+}  // namespace app
