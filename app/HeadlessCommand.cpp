@@ -34,10 +34,10 @@ int RunHeadless(const Options& o) {
     const float dt = 0.02f;
     for (int i = 0; i < 3; ++i)
         rt.CreateObject("Demo" + std::to_string(i)).AddComponent<Circler>(100.0f * (i + 1), 0.5f / (i + 1));
-    double nextSample = 0;
-    while (rt.time() < o.seconds + 1e-9) {
+    double nextSample = o.every;
+    while (rt.time() + 1e-6 < o.seconds) {
         rt.Frame(dt);
-        if (rt.time() + 1e-9 < nextSample) continue;
+        if (rt.time() + 1e-6 < nextSample) continue;
         nextSample += o.every;
         for (auto& root : rt.scene().roots()) {
             engine::Vec3 p = root->transform().position();

@@ -184,11 +184,9 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees)
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
-    Vec3 dir = Normalize(target - position());
-    if (dir == Vec3(0)) return;
-    Vec3 up = Normalize(worldUp);
-    if (glm::abs(glm::dot(dir, up)) > 0.9999f) up = Normalize(Vec3(up.y, up.z, up.x));
-    SetRotation(glm::quatLookAtLH(dir, up));
+    Vec3 dir = target - position();
+    if (Normalize(dir) == Vec3(0)) return;
+    SetRotation(LookRotation(dir, worldUp));
 }
 
 }  // namespace engine
