@@ -1,0 +1,79 @@
+// Scene-wide drawing state: fog, ambient light, global shader keywords and values, quality.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace engine {
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct RenderSettings {
+    static inline bool fog = false;
+    static inline Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    static inline FogMode fogMode = FogMode::ExponentialSquared;
+    static inline float fogDensity = 0.01f;
+    static inline float fogStartDistance = 0;
+    static inline float fogEndDistance = 300;
+    static inline Color ambientLight{0.2f, 0.2f, 0.2f, 1};
+    static inline float ambientIntensity = 1;
+    static inline std::string skybox;
+};
+
+// Global shader state: keywords switched on and off in pairs, and named values.
+struct Shader {
+    static void EnableKeyword(const std::string& k) { Keywords().insert(k); }
+    static void DisableKeyword(const std::string& k) { Keywords().erase(k); }
+    static bool IsKeywordEnabled(const std::string& k) { return Keywords().count(k) != 0; }
+    static void SetGlobalFloat(const std::string& n, float v) { Floats()[n] = v; }
+    static float GetGlobalFloat(const std::string& n) {
+        auto it = Floats().find(n);
+        return it == Floats().end() ? 0 : it->second;
+    }
+    static void SetGlobalColor(const std::string& n, const Color& c) { Colors()[n] = c; }
+    static Color GetGlobalColor(const std::string& n) {
+        auto it = Colors().find(n);
+        return it == Colors().end() ? Color{} : it->second;
+    }
+    static void ResetGlobals() {
+        Keywords().clear();
+        Floats().clear();
+        Colors().clear();
+    }
+
+private:
+    static std::set<std::string>& Keywords() {
+        static std::set<std::string> k;
+        return k;
+    }
+    static std::map<std::string, float>& Floats() {
+        static std::map<std::string, float> f;
+        return f;
+    }
+    static std::map<std::string, Color>& Colors() {
+        static std::map<std::string, Color> c;
+        return c;
+    }
+};
+
+// The quality level the renderer draws at, and what it sets.
+struct QualitySettings {
+    static inline std::vector<std::string> names{"Low", "Medium", "High"};
+    static inline int level = 2;
+    static inline float shadowDistance = 150;
+    static inline bool shadows = true;
+    static inline int antiAliasing = 0;
+    static inline int pixelLightCount = 2;
+    static inline float lodBias = 1;
+    static inline int vSyncCount = 1;
+    static inline int targetFrameRate = 60;
+    static void SetQualityLevel(int l) {
+        if (l >= 0 && l < static_cast<int>(names.size())) level = l;
+    }
+};
+
+}  // namespace engine
