@@ -1,0 +1,34 @@
+// A sound decoded into memory: interleaved float samples, decoded from WAV or OGG resources.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    std::string name;
+    int frequency = 44100;
+    int channels = 1;
+    std::vector<float> samples;  // interleaved, -1 .. 1
+
+    int frameCount() const { return channels > 0 ? static_cast<int>(samples.size() / channels) : 0; }
+    float length() const { return frequency > 0 ? static_cast<float>(frameCount()) / frequency : 0; }
+
+    // Decodes WAV (PCM 8/16/32-bit, float) or OGG Vorbis bytes; null (logged) when they are neither.
+    static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, std::string_view name);
+    // A clip by resource name ("Audio/ok1"), decoded once and kept; null (logged once) when missing.
+    static std::shared_ptr<AudioClip> Load(std::string_view resourceName);
+    // Silence of a given length, for tests and placeholders.
+    static std::shared_ptr<AudioClip> Silence(std::string name, float seconds, int frequency = 22050);
+    static void ClearCache();
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+}  // namespace engine

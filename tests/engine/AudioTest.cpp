@@ -1,0 +1,91 @@
+// Sound players keep their clocks without a device; clips decode from WAV bytes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
+using namespace engine;
+
+namespace {
+std::vector<uint8_t> Wav16(int rate, int channels, const std::vector<int16_t>& samples) {
+    std::vector<uint8_t> b;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    uint32_t data = static_cast<uint32_t>(samples.size() * 2);
+    tag("RIFF"); put32(36 + data); tag("WAVE");
+    tag("fmt "); put32(16); put16(1); put16(channels); put32(rate); put32(rate * channels * 2); put16(channels * 2); put16(16);
+    tag("data"); put32(data);
+    for (int16_t s : samples) put16(static_cast<uint16_t>(s));
+    return b;
+}
+}  // namespace
+
+TEST(AudioClip, DecodesPcmWavAndRefusesOtherBytes) {
+    auto bytes = Wav16(8000, 2, {0, 16384, -32768, 32767});
+    auto clip = AudioClip::Decode(bytes, "t");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->frameCount(), 2);
+    EXPECT_FLOAT_EQ(clip->samples[1], 0.5f);
+    EXPECT_FLOAT_EQ(clip->samples[2], -1.0f);
+    std::vector<uint8_t> junk{'n', 'o', 'p', 'e'};
+    EXPECT_EQ(AudioClip::Decode(junk, "junk"), nullptr);
+}
+
+TEST(AudioClip, AMissingClipIsSilentAndReportedOnce) {
+    AudioClip::ClearCache();
+    Log::StartCapture();
+    EXPECT_EQ(AudioClip::Load("Audio/does_not_exist"), nullptr);
+    EXPECT_EQ(AudioClip::Load("Audio/does_not_exist"), nullptr);
+    auto lines = Log::StopCapture();
+    int reports = 0;
+    for (auto& l : lines) reports += l.text.find("does_not_exist") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(AudioSource, ClockRunsWithoutADeviceStopsAtTheEndAndLoops) {
+    Runtime rt;
+    auto& src = rt.CreateObject("Radio").AddComponent<AudioSource>();
+    src.clip = AudioClip::Silence("one", 1.0f);
+    EXPECT_FALSE(rt.System<AudioSystem>().hasDevice());
+    src.Play();
+    rt.Frames(25, 0.02f);
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_NEAR(src.time(), 0.5f, 1e-3);
+    src.Pause();
+    rt.Frames(25, 0.02f);
+    EXPECT_NEAR(src.time(), 0.5f, 1e-3);
+    src.UnPause();
+    rt.Frames(30, 0.02f);
+    EXPECT_FALSE(src.isPlaying());
+
+    src.loop = true;
+    src.Play();
+    rt.Frames(75, 0.02f);
+    EXPECT_TRUE(src.isPlaying());
+    EXPECT_NEAR(src.time(), 0.5f, 1e-3);
+
+    // Real time: the clock goes on at time scale 0.
+    rt.SetTimeScale(0);
+    rt.Frames(10, 0.02f);
+    EXPECT_NEAR(src.time(), 0.7f, 1e-3);
+}
+
+TEST(AudioSource, DelayedPlayAndNoClip) {
+    Runtime rt;
+    auto& src = rt.CreateObject("S").AddComponent<AudioSource>();
+    src.Play();
+    EXPECT_FALSE(src.isPlaying());
+    src.clip = AudioClip::Silence("c", 1.0f);
+    src.PlayDelayed(0.5f);
+    rt.Frames(25, 0.02f);
+    EXPECT_NEAR(src.time(), 0, 1e-4);
+    rt.Frames(10, 0.02f);
+    EXPECT_NEAR(src.time(), 0.2f, 1e-3);
+}
