@@ -5,39 +5,39 @@
 
 namespace engine {
 namespace {
-std::map<std::string, TemplateFactory, std::less<>>& TemplateMap() {
-    static std::map<std::string, TemplateFactory, std::less<>> m;
-    return m;
-}
-std::map<std::string, SceneBuilder, std::less<>>& SceneMap() {
-    static std::map<std::string, SceneBuilder, std::less<>> m;
-    return m;
-}
+// One table of factories by name; templates and scenes each have their own.
+template <class Factory>
+struct NameTable {
+    static std::map<std::string, Factory, std::less<>>& Map() {
+        static std::map<std::string, Factory, std::less<>> m;
+        return m;
+    }
+    static void Register(std::string name, Factory f) { Map()[std::move(name)] = std::move(f); }
+    static void Unregister(std::string_view name) {
+        if (auto it = Map().find(name); it != Map().end()) Map().erase(it);
+    }
+    static const Factory* Find(std::string_view name) {
+        auto it = Map().find(name);
+        return it == Map().end() ? nullptr : &it->second;
+    }
+};
+using TemplateTable = NameTable<TemplateFactory>;
+using SceneTable = NameTable<SceneBuilder>;
 }  // namespace
 
-void Templates::Register(std::string name, TemplateFactory f) { TemplateMap()[std::move(name)] = std::move(f); }
-void Templates::Unregister(std::string_view name) {
-    if (auto it = TemplateMap().find(name); it != TemplateMap().end()) TemplateMap().erase(it);
-}
-bool Templates::Has(std::string_view name) { return TemplateMap().find(name) != TemplateMap().end(); }
-const TemplateFactory* Templates::Find(std::string_view name) {
-    auto it = TemplateMap().find(name);
-    return it == TemplateMap().end() ? nullptr : &it->second;
-}
+void Templates::Register(std::string name, TemplateFactory f) { TemplateTable::Register(std::move(name), std::move(f)); }
+void Templates::Unregister(std::string_view name) { TemplateTable::Unregister(name); }
+bool Templates::Has(std::string_view name) { return TemplateTable::Find(name) != nullptr; }
+const TemplateFactory* Templates::Find(std::string_view name) { return TemplateTable::Find(name); }
 std::vector<std::string> Templates::Names() {
     std::vector<std::string> out;
-    for (auto& [k, v] : TemplateMap()) out.push_back(k);
+    for (auto& [k, v] : TemplateTable::Map()) out.push_back(k);
     return out;
 }
 
-void Scenes::Register(std::string name, SceneBuilder b) { SceneMap()[std::move(name)] = std::move(b); }
-void Scenes::Unregister(std::string_view name) {
-    if (auto it = SceneMap().find(name); it != SceneMap().end()) SceneMap().erase(it);
-}
-bool Scenes::Has(std::string_view name) { return SceneMap().find(name) != SceneMap().end(); }
-const SceneBuilder* Scenes::Find(std::string_view name) {
-    auto it = SceneMap().find(name);
-    return it == SceneMap().end() ? nullptr : &it->second;
-}
+void Scenes::Register(std::string name, SceneBuilder b) { SceneTable::Register(std::move(name), std::move(b)); }
+void Scenes::Unregister(std::string_view name) { SceneTable::Unregister(name); }
+bool Scenes::Has(std::string_view name) { return SceneTable::Find(name) != nullptr; }
+const SceneBuilder* Scenes::Find(std::string_view name) { return SceneTable::Find(name); }
 
 }  // namespace engine
