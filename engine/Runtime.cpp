@@ -8,6 +8,7 @@
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,7 @@ void Runtime::Frame(float dt) {
     --iterating_;
 
     DestroyPending();
+    Input::EndFrame();  // key and button edges last exactly one frame
     ApplyPendingSceneLoad();
 }
 

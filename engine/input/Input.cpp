@@ -1,0 +1,96 @@
+// The input facade's state.
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+struct State {
+    std::set<std::string, std::less<>> keys, keysDown, keysUp;
+    std::set<std::string, std::less<>> buttons, buttonsDown, buttonsUp;
+    std::map<std::string, float, std::less<>> axes;
+    Vec3 acceleration{0, -1, 0};
+    Vec2 mouse{0};
+    bool mouseButtons[3]{}, mouseDown[3]{}, mouseUp[3]{};
+    std::vector<Touch> touches;
+    bool keysDriveAxes = true;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void SetIn(std::set<std::string, std::less<>>& held, std::set<std::string, std::less<>>& down,
+           std::set<std::string, std::less<>>& up, std::string_view name, bool on) {
+    bool was = held.count(name) != 0;
+    if (on == was) return;
+    if (on) {
+        held.emplace(name);
+        down.emplace(name);
+    } else {
+        held.erase(held.find(name));
+        up.emplace(name);
+    }
+}
+
+float KeyAxis(std::string_view axis) {
+    auto k = [](const char* n) { return S().keys.count(n) ? 1.0f : 0.0f; };
+    if (axis == "Horizontal") return std::clamp(k("right") + k("d") - k("left") - k("a"), -1.0f, 1.0f);
+    if (axis == "Vertical") return std::clamp(k("up") + k("w") - k("down") - k("s"), -1.0f, 1.0f);
+    return 0;
+}
+}  // namespace
+
+bool Input::GetKey(std::string_view k) { return S().keys.count(k) != 0; }
+bool Input::GetKeyDown(std::string_view k) { return S().keysDown.count(k) != 0; }
+bool Input::GetKeyUp(std::string_view k) { return S().keysUp.count(k) != 0; }
+bool Input::anyKey() { return !S().keys.empty(); }
+
+bool Input::GetButton(std::string_view a) { return S().buttons.count(a) != 0; }
+bool Input::GetButtonDown(std::string_view a) { return S().buttonsDown.count(a) != 0; }
+bool Input::GetButtonUp(std::string_view a) { return S().buttonsUp.count(a) != 0; }
+
+float Input::GetAxis(std::string_view axis) {
+    auto it = S().axes.find(axis);
+    float v = it == S().axes.end() ? 0 : it->second;
+    if (S().keysDriveAxes && v == 0) v = KeyAxis(axis);
+    return v;
+}
+
+Vec3 Input::acceleration() { return S().acceleration; }
+Vec2 Input::mousePosition() { return S().mouse; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseButtons[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
+const std::vector<Touch>& Input::touches() { return S().touches; }
+
+void Input::SetKey(std::string_view k, bool down) { SetIn(S().keys, S().keysDown, S().keysUp, k, down); }
+void Input::SetButton(std::string_view a, bool down) { SetIn(S().buttons, S().buttonsDown, S().buttonsUp, a, down); }
+void Input::SetAxis(std::string_view axis, float v) { S().axes[std::string(axis)] = std::clamp(v, -1.0f, 1.0f); }
+void Input::SetAcceleration(const Vec3& a) { S().acceleration = a; }
+void Input::SetMousePosition(const Vec2& p) { S().mouse = p; }
+void Input::SetMouseButton(int b, bool down) {
+    if (b < 0 || b >= 3 || S().mouseButtons[b] == down) return;
+    S().mouseButtons[b] = down;
+    (down ? S().mouseDown : S().mouseUp)[b] = true;
+}
+void Input::SetTouches(std::vector<Touch> t) { S().touches = std::move(t); }
+void Input::SetKeysDriveAxes(bool on) { S().keysDriveAxes = on; }
+
+void Input::EndFrame() {
+    State& s = S();
+    s.keysDown.clear();
+    s.keysUp.clear();
+    s.buttonsDown.clear();
+    s.buttonsUp.clear();
+    for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : s.touches) {
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vec2(0);
+    }
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace engine

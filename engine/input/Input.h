@@ -1,0 +1,67 @@
+// One facade for keys, mouse, touches, the accelerometer and the named actions of controllers.
+// Sources feed it: a script in tests, SDL2 events in a window. Edges (down/up this frame)
+// are kept until the frame ends.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Keys by the name of what is printed on them: "a" … "z", "0" … "9", "left", "right", "up",
+// "down", "space", "return", "escape", "left shift", "page up", "page down", "f1" …
+using KeyName = std::string;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static bool GetKey(std::string_view key);
+    static bool GetKeyDown(std::string_view key);
+    static bool GetKeyUp(std::string_view key);
+    static bool anyKey();
+
+    // Named controller actions ("Throttle Up", "Gear Down", ...) and axes ("Horizontal", "Vertical").
+    static bool GetButton(std::string_view action);
+    static bool GetButtonDown(std::string_view action);
+    static bool GetButtonUp(std::string_view action);
+    static float GetAxis(std::string_view axis);
+
+    static Vec3 acceleration();
+    static Vec2 mousePosition();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static const std::vector<Touch>& touches();
+    static int touchCount() { return static_cast<int>(touches().size()); }
+
+    // Feeding, by a source (script or SDL).
+    static void SetKey(std::string_view key, bool down);
+    static void SetButton(std::string_view action, bool down);
+    static void SetAxis(std::string_view axis, float value);
+    static void SetAcceleration(const Vec3& a);
+    static void SetMousePosition(const Vec2& p);
+    static void SetMouseButton(int button, bool down);
+    static void SetTouches(std::vector<Touch> t);
+    // Keys held also drive the axes "Horizontal" (left/right, a/d) and "Vertical" (up/down, w/s).
+    static void SetKeysDriveAxes(bool on);
+
+    // Ends the frame's edges; the window loop calls it after each frame.
+    static void EndFrame();
+    // Forgets everything (tests).
+    static void Reset();
+};
+
+}  // namespace engine
