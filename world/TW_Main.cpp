@@ -1,0 +1,216 @@
+// The world database: start-up, loading of the world texts, lookups and nearest queries.
+#include "world/TW_Main.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/TextFormat.h"
+#include "world/TW_FlightPlan.h"
+#include "world/TW_WorldGrid.h"
+#include "world/TW_WorldText.h"
+
+#if __has_include("world/TW_Weather.h")
+#include "world/TW_Weather.h"
+#define ONDAVAR_HAVE_TW_WEATHER 1
+#endif
+
+namespace {
+
+constexpr float kNearestLimit = 1000000.0f;
+
+// The whole text of a world resource, or empty (logged by the resource layer).
+std::string WorldText(std::string_view name) { return engine::Resources::LoadText(name).value_or(std::string()); }
+
+template <class Record, class Sink>
+void ParseLines(std::string_view text, Sink&& sink) {
+    for (std::string_view line : TW_WorldText::Lines(text)) {
+        if (line.empty()) continue;
+        if (std::optional<Record> record = Record::Parse(line)) sink(std::move(*record));
+    }
+}
+
+}  // namespace
+
+void TW_Main::Init() {
+    if (initialized) return;
+    Cities = LoadCities();
+    Airports = LoadAirports();
+    Buildings = LoadBuildings();
+    LoadWeathers();
+    LoadZoneHDs();
+
+    UserFlightPlan = std::make_shared<TW_FlightPlan>();
+    if (!UserFlightPlan->LoadData()) {
+        UserFlightPlan->Reset();
+        // The default plan starts at LIPX; without that airport the plan stays empty and
+        // nothing is stored, so a null target can never be saved.
+        if (std::shared_ptr<TW_Airport> start = getAirport("LIPX")) {
+            UserFlightPlan->AddTarget(start);
+            UserFlightPlan->SaveData();
+        } else {
+            engine::Log::Warning("default flight plan: airport LIPX not found");
+        }
+    }
+    FlightPlan = UserFlightPlan;
+    DefaultAirport = engine::Prefs::GetString(DefaultAirportKey, "LIBG");
+    initialized = true;
+}
+
+std::vector<TW_City> TW_Main::LoadCities() {
+    std::vector<TW_City> cities;
+    ParseLines<TW_City>(WorldText("tworld/data/cities"), [&](TW_City c) { cities.push_back(std::move(c)); });
+    return cities;
+}
+
+const TW_AirportList& TW_Main::LoadAirports() {
+    if (!airports) {
+        airports.emplace();
+        ParseLines<TW_Airport>(WorldText("tworld/data/airports"),
+                               [&](TW_Airport a) { airports->push_back(std::make_shared<TW_Airport>(std::move(a))); });
+    }
+    return *airports;
+}
+
+const std::vector<std::shared_ptr<TW_Building>>& TW_Main::LoadBuildings() {
+    if (!buildings) {
+        buildings.emplace();
+        ParseLines<TW_Building>(WorldText("tworld/data/buildings"), [&](TW_Building b) {
+            engine::Log::Info(b.ToString());
+            buildings->push_back(std::make_shared<TW_Building>(std::move(b)));
+        });
+    }
+    return *buildings;
+}
+
+void TW_Main::LoadWeathers() {
+    if (!engine::Prefs::HasKey(ReportsKey) && engine::Resources::Exists(ReportsResource)) {
+        if (std::optional<std::string> seed = engine::Resources::LoadText(ReportsResource)) {
+            engine::Prefs::SetString(ReportsKey, *seed);
+        }
+    }
+    Weathers.clear();
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) airport->CurrentWeather.reset();
+
+    const std::string reports = engine::Prefs::GetString(ReportsKey, "");
+    std::unordered_map<std::string_view, TW_Airport*> byIdent;
+    byIdent.reserve(Airports.size());
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) byIdent.emplace(airport->Ident, airport.get());
+
+    for (std::string_view line : TW_WorldText::Lines(reports)) {
+        const std::string_view ident = line.substr(0, line.find(' '));
+        // emplace above keeps the first airport of an identifier, as a first-match scan would.
+        const auto found = byIdent.find(ident);
+        if (ident.empty() || found == byIdent.end()) continue;
+#ifdef ONDAVAR_HAVE_TW_WEATHER
+        TW_Airport& airport = *found->second;
+        auto weather = std::make_shared<TW_Weather>(airport.Latitude, airport.Longitude,
+                                                    std::string(TW_WorldText::Trim(line)));
+        airport.CurrentWeather = weather;
+        Weathers.push_back(std::move(weather));
+#endif
+    }
+#ifdef ONDAVAR_HAVE_TW_WEATHER
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
+        if (!airport->CurrentWeather) airport->CurrentWeather = std::make_shared<TW_Weather>(TW_Weather::GetRandom());
+    }
+#endif
+}
+
+void TW_Main::LoadZoneHDs() {
+    ZoneHDs.clear();
+    ZoneHDs.emplace_back("LIQW_HD", 44.08889f, 9.98889f, 25, 40000.0f, 45000.0f);
+    ZoneHDs.emplace_back("LIBG_HD", 40.51617f, 17.404785f, 25, 40000.0f, 45000.0f);
+    ZoneHDs.emplace_back("LICC_HD", 37.46678f, 15.0639f, 25, 40000.0f, 45000.0f);
+}
+
+TW_WaypointList TW_Main::LoadWaypoints(int qx, int qy) {
+    TW_WaypointList waypoints;
+    const std::string name = engine::Format("tworld/waypoints/waypoint_{0:00}_{1:00}", qx, qy);
+    // A quadro without a tile simply has no waypoints; no warning for it.
+    if (!engine::Resources::Exists(name)) return waypoints;
+    const std::optional<std::string> text = engine::Resources::LoadText(name);
+    if (!text) return waypoints;
+    for (std::string_view line : TW_WorldText::Lines(*text)) {
+        if (line.empty()) continue;
+        waypoints.push_back(std::make_shared<TW_Waypoint>(TW_Waypoint::Parse(TW_WorldText::Trim(line))));
+    }
+    return waypoints;
+}
+
+std::shared_ptr<TW_Airport> TW_Main::getAirport(std::string_view airportIdent) {
+    const std::string key(airportIdent);
+    if (const auto cached = airportCache.find(key); cached != airportCache.end()) return cached->second;
+    ++airportScans;
+    std::shared_ptr<TW_Airport> found;
+    for (const std::shared_ptr<TW_Airport>& airport : LoadAirports()) {
+        if (airport->Ident == airportIdent) {
+            found = airport;
+            break;
+        }
+    }
+    airportCache.emplace(key, found);
+    return found;
+}
+
+void TW_Main::SetDefaultAirport(std::string_view ident) {
+    DefaultAirport = std::string(ident);
+    engine::Prefs::SetString(DefaultAirportKey, DefaultAirport);
+}
+
+float TW_Main::Distance(float lat1, float lon1, float lat2, float lon2) {
+    return TW_WorldGrid::GreatCircleKm(lat1, lon1, lat2, lon2) * 1000.0f;
+}
+
+float TW_Main::GetNearestAirportDistance(float latitude, float longitude) {
+    float best = kNearestLimit;
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
+        const float d = Distance(latitude, longitude, airport->Latitude, airport->Longitude);
+        if (d < best) best = d;
+    }
+    return best;
+}
+
+std::shared_ptr<TW_Airport> TW_Main::GetNearestAirport(float latitude, float longitude) {
+    float best = kNearestLimit;
+    std::shared_ptr<TW_Airport> nearest;
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
+        const float d = Distance(latitude, longitude, airport->Latitude, airport->Longitude);
+        if (d < best) {
+            best = d;
+            nearest = airport;
+        }
+    }
+    return nearest;
+}
+
+std::shared_ptr<TW_Airport> TW_Main::GetNearestAirport(const TW_Airport& from) {
+    float best = kNearestLimit;
+    std::shared_ptr<TW_Airport> nearest;
+    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
+        if (airport->Ident == from.Ident) continue;
+        const float d = Distance(from.Latitude, from.Longitude, airport->Latitude, airport->Longitude);
+        if (d < best) {
+            best = d;
+            nearest = airport;
+        }
+    }
+    return nearest;
+}
+
+int TW_Main::AirportScans() { return airportScans; }
+
+void TW_Main::Reset() {
+    initialized = false;
+    Cities.clear();
+    Airports.clear();
+    Buildings.clear();
+    Weathers.clear();
+    ZoneHDs.clear();
+    DefaultAirport = "LIBG";
+    FlightPlan.reset();
+    UserFlightPlan.reset();
+    airports.reset();
+    buildings.reset();
+    airportCache.clear();
+    airportScans = 0;
+}
