@@ -71,3 +71,22 @@ constexpr std::string_view ChallengeKeyWord(ChallengerType type) {
     return "";
 }
 
+constexpr std::string_view ChallengerTypeName(ChallengerType type) {
+    switch (type) {
+        case ChallengerType::Score: return "Score";
+        case ChallengerType::FastCarrierLanding: return "FastCarrierLanding";
+        case ChallengerType::SoftLanding: return "SoftLanding";
+        case ChallengerType::ShortLanding: return "ShortLanding";
+        case ChallengerType::HitPoint: return "HitPoint";
+        case ChallengerType::TakeoffLanding: return "TakeoffLanding";
+        case ChallengerType::Transfert: return "Transfert";
+        case ChallengerType::MaxSpeed: return "MaxSpeed";
+        case ChallengerType::Refuel: return "Refuel";
+        case ChallengerType::VerticalLanding: return "VerticalLanding";
+        case ChallengerType::FlyNear: return "FlyNear";
+        case ChallengerType::Hangar: return "Hangar";
+        case ChallengerType::TouchAndGo: return "TouchAndGo";
+        case ChallengerType::LevelTime: return "LevelTime";
+    }
+    return "Score";
+}
