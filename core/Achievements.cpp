@@ -2,30 +2,12 @@
 #include "core/Achievements.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/StoredNumber.h"
 #include "engine/GamesService.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 
-float Achievements::Progress(std::string_view key) {
-    using engine::PrefType;
-    using engine::Prefs;
-    float value = 0;
-    switch (Prefs::TypeOf(key)) {
-        case PrefType::None: return 0;
-        case PrefType::Float: value = Prefs::GetFloat(key); break;
-        case PrefType::Int: value = static_cast<float>(Prefs::GetInt(key)); break;
-        case PrefType::String:
-            engine::Log::Warning("achievement '" + std::string(key) + "' holds text, read as no progress");
-            return 0;
-    }
-    if (!std::isfinite(value) || value < 0) {
-        engine::Log::Warning("achievement '" + std::string(key) + "' holds an invalid progress, read as none");
-        return 0;
-    }
-    return value;
-}
+float Achievements::Progress(std::string_view key) { return StoredNumber::Read(key, "achievement"); }
 
 void Achievements::Update(int totalStars, std::vector<std::string>& unlocked) {
     for (const Achievement& a : kAll) {

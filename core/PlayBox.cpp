@@ -9,6 +9,7 @@
 #include "core/Achievements.h"
 #include "core/NavalRank.h"
 #include "core/PlayBoxTable.h"
+#include "core/StoredNumber.h"
 #include "engine/Culture.h"
 #include "engine/GamesService.h"
 #include "engine/Localization.h"
@@ -164,58 +165,25 @@ std::string PlayBox::formatValue(float value) const { return formatValue(value, 
 std::string PlayBox::formatValue(float value, const engine::Culture& culture) const {
     using engine::Format;
     if (playBoxType == PlayBoxType::FreeFlight) return value > 0 ? Localization::Get("COMPLETED") : "";
-    switch (challengerType) {
-        case ChallengerType::SoftLanding:
-            return value == 0 ? "--" : Format(culture, "{0:0.000} mt/sec", value);
-        case ChallengerType::ShortLanding:
-        case ChallengerType::HitPoint:
-        case ChallengerType::FlyNear:
-            return value == 0 ? "--" : Format(culture, "{0:#,##0.00} mt", value);
-        case ChallengerType::MaxSpeed:
-            return value == 0 ? "--" : Format(culture, "{0:#,##0.00} kn", value);
-        case ChallengerType::TouchAndGo:
-            return value == 0 ? "0" : Format(culture, "{0:#,##0}", value);
-        case ChallengerType::FastCarrierLanding:
-        case ChallengerType::TakeoffLanding:
-        case ChallengerType::Transfert:
-        case ChallengerType::Refuel:
-        case ChallengerType::VerticalLanding:
-        case ChallengerType::Hangar:
-        case ChallengerType::LevelTime: {
-            if (value == 0) return "--:--.--";
-            const long long ms = WholeMilliseconds(value);
-            return Format(culture, "{0:00}:{1:00}.{2:000}", ms / 60000, (ms / 1000) % 60, ms % 1000);
-        }
-        case ChallengerType::Score: break;
+    // The unit tells the shape: every time kind is in seconds, every distance in metres.
+    const std::string_view unit = UnitOf(challengerType);
+    if (unit == "sec") {
+        if (value == 0) return "--:--.--";
+        const long long ms = WholeMilliseconds(value);
+        return Format(culture, "{0:00}:{1:00}.{2:000}", ms / 60000, (ms / 1000) % 60, ms % 1000);
     }
+    if (unit == "mt/sec") return value == 0 ? "--" : Format(culture, "{0:0.000} mt/sec", value);
+    if (unit == "mt") return value == 0 ? "--" : Format(culture, "{0:#,##0.00} mt", value);
+    if (unit == "kn") return value == 0 ? "--" : Format(culture, "{0:#,##0.00} kn", value);
+    if (unit.empty()) return value == 0 ? "0" : Format(culture, "{0:#,##0}", value);
     return value == 0 ? "" : Format(culture, "{0:#,##0} Pt", value);
 }
 
-float PlayBox::ReadStored(const std::string& key) const {
-    using engine::PrefType;
-    using engine::Prefs;
-    float value = 0;
-    switch (Prefs::TypeOf(key)) {
-        case PrefType::None: return 0;
-        case PrefType::Float: value = Prefs::GetFloat(key); break;
-        case PrefType::Int: value = static_cast<float>(Prefs::GetInt(key)); break;
-        case PrefType::String:
-            engine::Log::Warning("play item " + ID + ": '" + key + "' holds text, read as no record");
-            return 0;
-    }
-    // Every result and played time is a time, distance, speed, count or score: never below 0.
-    if (!std::isfinite(value) || value < 0) {
-        engine::Log::Warning("play item " + ID + ": '" + key + "' holds an invalid value, read as no record");
-        return 0;
-    }
-    return value;
-}
-
 void PlayBox::LoadRecord() {
-    playedfor = ReadStored(PlayedForKey());
-    record = ReadStored(ScoreKey());
+    playedfor = StoredNumber::Read(PlayedForKey(), "play item " + ID);
+    record = StoredNumber::Read(ScoreKey(), "play item " + ID);
     if (!oldLevelName.empty() && engine::Prefs::HasKey(oldLevelName)) {
-        const float old = ReadStored(oldLevelName);
+        const float old = StoredNumber::Read(oldLevelName, "play item " + ID);
         if (old > record) SaveScore(old);
     }
 }

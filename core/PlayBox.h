@@ -115,7 +115,6 @@ public:
 
 private:
     void BuildTexts();
-    float ReadStored(const std::string& key) const;
     void ReportScenarioTotal(float storedResult) const;
 };
 
