@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/Startup.h"
+#include "core/Master.h"
 #include "core/PlayBox.h"
 
 namespace app {
@@ -28,7 +29,7 @@ const char* Medal(const PlayBox& p) {
 
 int RunListPlayItems(const Options& o) {
     if (!Startup(o, true)) return 1;
-    PlayBox::LoadPlayBoxes();
+    Master::EnsureStarted();
     for (const auto& p : PlayBox::PlayBoxes) {
         std::printf("id=%s kind=%s scenario=%s level=%s vehicle=%s scoring=%s record=%s played_s=%s medal=%s\n",
                     p->ID.c_str(), std::string(PlayBoxTypeName(p->playBoxType)).c_str(), p->ScenarioName.c_str(),

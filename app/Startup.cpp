@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/Master.h"
+#include "core/PlayBox.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/PreferencesStore.h"
@@ -22,6 +24,8 @@ bool Startup(const Options& o, bool quietLog) {
     engine::Resources::SetRoot(data);
     std::string prefs = o.prefsFile.empty() ? engine::UserPaths::DefaultPrefsPath() : o.prefsFile;
     engine::Prefs::Use(engine::PreferencesStore::OpenFile(prefs));
+    // Start-up ends with the play-item table (and rebuilds it after a reset of the preferences).
+    Master::SetPlayBoxLoadHook([] { PlayBox::LoadPlayBoxes(); });
     return true;
 }
 

@@ -7,8 +7,11 @@
 #include <cmath>
 
 #include "core/Achievements.h"
+#include "core/AircraftItem.h"
+#include "core/Master.h"
 #include "core/NavalRank.h"
 #include "core/PlayBoxTable.h"
+#include "core/ScenarioItem.h"
 #include "core/StoredNumber.h"
 #include "engine/Culture.h"
 #include "engine/GamesService.h"
@@ -146,6 +149,33 @@ void PlayBox::BuildTexts() {
     }
 }
 
+std::shared_ptr<AircraftItem> PlayBox::AircraftItem() const {
+    if (aircraft.empty()) return Master::SelectedAircraftItem();
+    for (const auto& a : Master::Aircrafts())
+        if (a->ID == aircraft) return a;
+    return nullptr;
+}
+
+std::shared_ptr<ScenarioItem> PlayBox::ScenarioItem() const {
+    for (const auto& s : Master::Scenarios())
+        if (s->ID == ScenarioName) return s;
+    return nullptr;
+}
+
+float PlayBox::InitialFuel() const {
+    const auto vehicle = AircraftItem();
+    if (!vehicle) {
+        engine::Log::Error("play item " + ID + ": vehicle '" + aircraft + "' is not in the catalogue, no fuel");
+        return 0;
+    }
+    switch (playBoxType) {
+        case PlayBoxType::FreeFlight:
+        case PlayBoxType::Competition:
+        case PlayBoxType::FlightSimulator: return vehicle->GetSettingFuelKg();
+        default: return vehicle->InternalFuel;
+    }
+}
+
 int PlayBox::compareValue(float a, float b) const {
     if (a == 0) return -1;
     if (b == 0) return 1;
@@ -160,7 +190,7 @@ bool PlayBox::hasBronze() const { return compareValue(record, bronze) > 0 || com
 bool PlayBox::hasSilver() const { return compareValue(record, silver) > 0 || compareValue(score, silver) > 0; }
 bool PlayBox::hasGold() const { return compareValue(record, gold) > 0 || compareValue(score, gold) > 0; }
 
-std::string PlayBox::formatValue(float value) const { return formatValue(value, engine::Culture::Invariant()); }
+std::string PlayBox::formatValue(float value) const { return formatValue(value, Master::AppCulture()); }
 
 std::string PlayBox::formatValue(float value, const engine::Culture& culture) const {
     using engine::Format;
@@ -286,7 +316,9 @@ int PlayBox::GetChallengesCompleted() {
     }));
 }
 
-bool PlayBox::CanReport() { return engine::GamesService::Current().IsSignedIn(); }
+bool PlayBox::CanReport() {
+    return Master::Market() == eMarket::GOOGLE && engine::GamesService::Current().IsSignedIn();
+}
 
 bool PlayBox::CheckAchievements() {
     Achievements::Update(GetTotalStars(), AchievementsUnlocked);

@@ -15,6 +15,8 @@
 namespace engine {
 class Culture;
 }
+class AircraftItem;
+class ScenarioItem;
 
 class PlayBox {
 public:
@@ -56,6 +58,14 @@ public:
     float score = 0;      // the last result saved in this run
     float record = 0;     // the stored best result; 0 = none
     float playedfor = 0;  // the stored played time; 0 = none
+
+    // The catalogue entry of `aircraft` (the selected vehicle when empty), or null.
+    std::shared_ptr<::AircraftItem> AircraftItem() const;
+    // The catalogue entry of `ScenarioName`, or null.
+    std::shared_ptr<::ScenarioItem> ScenarioItem() const;
+    // kg the vehicle starts with: the player's chosen load for free flights, exercises and the
+    // competition, full internal tanks for the rest; 0 (logged) without a vehicle.
+    float InitialFuel() const;
 
     bool Completed() const { return record != 0; }
     bool Played() const { return playedfor > 0; }
@@ -110,7 +120,7 @@ public:
     static int GetChallengesCompleted();
     static void FirstCheckAchievements();
     static bool CheckAchievements();
-    // Reports go out only on the flavour that has the service and while signed in.
+    // Reports go out only on the flavour that has the service (GOOGLE) and while signed in.
     static bool CanReport();
 
 private:

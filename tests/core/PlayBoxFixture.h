@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "core/Master.h"
 #include "core/PlayBox.h"
+#include "engine/DeviceInfo.h"
 #include "engine/GamesService.h"
 #include "engine/LocalGamesService.h"
 #include "engine/Localization.h"
@@ -19,9 +21,12 @@ protected:
         games = service.get();
         engine::GamesService::Use(std::move(service));
         engine::Localization::Clear();
-        PlayBox::LoadPlayBoxes();
+        StartGame("English");
     }
     void TearDown() override {
+        Master::SetPlayBoxLoadHook({});
+        Master::ResetForTests();
+        engine::DeviceInfo::UseMachine();
         PlayBox::PlayBoxes.clear();
         PlayBox::AchievementsUnlocked.clear();
         engine::GamesService::Use(nullptr);
@@ -29,6 +34,15 @@ protected:
         engine::Localization::Clear();
     }
 
+    // Start-up on a device of that system language; it builds the table, as the game's does.
+    static void StartGame(const char* systemLanguage) {
+        engine::DeviceFacts facts;
+        facts.systemLanguage = systemLanguage;
+        engine::DeviceInfo::UseFake(facts);
+        Master::SetPlayBoxLoadHook([] { PlayBox::LoadPlayBoxes(); });
+        Master::ResetForTests();
+        Master::EnsureStarted();
+    }
     static PlayBox& Item(const char* id) {
         auto p = PlayBox::Find(id);
         if (!p) ADD_FAILURE() << "no play item " << id;

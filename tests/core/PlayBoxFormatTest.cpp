@@ -58,3 +58,10 @@ TEST_F(PlayBoxFormatTest, FreeFlightsShowCompletedOrNothing) {
     EXPECT_EQ(Item("0101").formatUnit(), "sec");
     EXPECT_EQ(Item("G501").formatUnit(), "mt");
 }
+
+TEST_F(PlayBoxFormatTest, ShownInThePlayersCulture) {
+    Item("G501").SaveScore(1234.5f);
+    EXPECT_EQ(Item("G501").formatValue(1234.5f), "1,234.50 mt");
+    StartGame("Italian");
+    EXPECT_EQ(Item("G501").formatValue(1234.5f), "1.234,50 mt");
+}

@@ -232,6 +232,13 @@ TEST_F(PlayBoxResultsTest, ReportsOnlyWhileSignedIn) {
     Item("G501").SaveScore(0.1f);
     PlayBox::CheckAchievements();
     EXPECT_EQ(games->Reports().size(), before);
+
+    // Other flavours of the build have no games service, signed in or not.
+    games->SignIn();
+    Master::SetMarket(eMarket::APPLE);
+    Item("G501").SaveScore(0.1f);
+    PlayBox::CheckAchievements();
+    EXPECT_EQ(games->Reports().size(), before);
 }
 
 TEST_F(PlayBoxResultsTest, ScenarioTotalCountsTheFinishingMission) {
@@ -334,4 +341,36 @@ TEST_F(PlayBoxResultsTest, LegacyRecordIsTakenOverWhenBetter) {
               PlayBoxWeather{}, ChallengerType::Score, 0, 0, 0, "");
     EXPECT_EQ(Prefs::GetFloat("score_newlevel"), 80);
     EXPECT_EQ(p.score, 80);
+}
+
+TEST_F(PlayBoxResultsTest, ResetPrefsForgetsEveryRecord) {
+    Item("0101").SaveScore(250);
+    GoldEverywhere();
+    Master::ResetPrefs();
+    for (const auto& p : PlayBox::PlayBoxes) EXPECT_EQ(p->record, 0) << p->ID;
+    EXPECT_EQ(PlayBox::GetTotalStars(), 0);
+    EXPECT_EQ(Prefs::GetFloat("ach00", -1), 0);
+}
+
+TEST_F(PlayBoxResultsTest, VehicleScenarioAndInitialFuel) {
+    PlayBox& mission = Item("0101");
+    ASSERT_NE(mission.AircraftItem(), nullptr);
+    EXPECT_EQ(mission.AircraftItem()->ID, "TIRNA");
+    EXPECT_EQ(mission.InitialFuel(), mission.AircraftItem()->InternalFuel);
+    ASSERT_NE(mission.ScenarioItem(), nullptr);
+    EXPECT_EQ(mission.ScenarioItem()->ID, "TARANTO");
+    EXPECT_EQ(Item("G601").ScenarioItem(), nullptr);
+
+    PlayBox& exercise = Item("G103");  // the player's chosen load
+    auto har = exercise.AircraftItem();
+    har->SetSettingFuelKg(har->MinFuelKg());
+    EXPECT_FLOAT_EQ(exercise.InitialFuel(), har->GetSettingFuelKg());
+    EXPECT_LT(exercise.InitialFuel(), har->InternalFuel);
+
+    exercise.aircraft = "";  // the selected vehicle
+    EXPECT_EQ(exercise.AircraftItem(), Master::SelectedAircraftItem());
+    exercise.aircraft = "NOPE";
+    engine::Log::StartCapture();
+    EXPECT_EQ(exercise.InitialFuel(), 0);
+    EXPECT_FALSE(engine::Log::StopCapture().empty());
 }
