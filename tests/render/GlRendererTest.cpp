@@ -1,0 +1,44 @@
+// The OpenGL renderer draws the drawing state into a real window (offscreen in CI).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+using namespace engine;
+
+// The OpenGL driver keeps allocations of its own past exit; they are not ours to free.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+TEST(GlRenderer, DrawsAMeshWhereTheCameraLooks) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = Window::Open("test", 160, 120);
+    if (!window) GTEST_SKIP() << "no OpenGL window on this machine";
+    Runtime rt;
+    auto& gl = rt.System<GlRenderer>();
+    ASSERT_TRUE(gl.Init());
+
+    SceneObject& cam = rt.CreateObject("MainCamera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    SceneObject& box = rt.CreateObject("Box");
+    box.transform().SetPosition({0, 0, 10});
+    box.AddComponent<MeshFilter>().mesh = Primitives::Box(Vec3(2), {1, 0, 0, 1});
+    auto& mr = box.AddComponent<MeshRenderer>();
+    mr.SetSharedMaterial(std::make_shared<Material>());
+    rt.Frame(0.02f);
+
+    auto img = gl.ReadPixels(window->width(), window->height());
+    ASSERT_TRUE(img);
+    Color centre = img->GetPixel(img->width() / 2, img->height() / 2);
+    Color corner = img->GetPixel(2, 2);
+    EXPECT_GT(centre.r, 0.15f);
+    EXPECT_LT(centre.g, 0.05f);
+    EXPECT_GT(corner.b, 0.6f);  // the clear colour around it
+}
