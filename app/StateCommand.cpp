@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/Startup.h"
 #include "core/Master.h"
+#include "core/quality/QualitySet.h"
 #include "engine/Culture.h"
 
 namespace app {
@@ -39,6 +40,8 @@ int RunState(const Options& o) {
     Print("scenario_count", std::to_string(Master::Scenarios().size()));
     Print("scenarios", JoinIds(Master::Scenarios()));
     Print("scenarios_available", JoinIds(Master::ScenariosAvailable()));
+    Print("quality_tier", std::to_string(QualitySet::GlobalLevel()));
+    Print("tablet", Master::IsTablet() ? "true" : "false");
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -50,6 +51,8 @@ TEST_F(StateCommandTest, PrintsTheStateAfterStartUp) {
     EXPECT_EQ(s["vehicles"], "HAR,F35,AB212,EH101,TIRNA,BRAMEL,ZODIAC,LINDORMA");
     EXPECT_EQ(s["vehicles_available"], "HAR,F35,AB212,EH101,TIRNA,ZODIAC,BRAMEL,LINDORMA");
     EXPECT_EQ(s["scenarios"], "TARANTO,LASPEZIA,CATANIA");
+    int tier = std::atoi(s["quality_tier"].c_str());
+    EXPECT_TRUE(tier >= 1 && tier <= 3) << s["quality_tier"];
 
     auto again = RunState("LANG=pt_PT.UTF-8", dir / "prefs.db");
     EXPECT_EQ(again["language"], "english");
