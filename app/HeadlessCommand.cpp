@@ -49,9 +49,5 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-int RunWindow(const Options& o) {
-    std::fputs("ondavar: there is no window yet; running the headless demonstration\n", stderr);
-    return RunHeadless(o);
-}
 
 }  // namespace app

@@ -26,6 +26,7 @@ std::string HelpText() {
            "  --list-play-items         one line per play item with its record and medal\n"
            "  --data DIR                read the game's data from DIR\n"
            "  --prefs FILE              use FILE as the preferences store\n"
+           "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
            "  --help                    this text\n";
 }
 
@@ -56,13 +57,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!need(i, v) || !ParseNumber(v, d) || d < 0 || d > 4294967295.0 || d != static_cast<unsigned>(d))
                 return {std::nullopt, "bad value for --seed: '" + v + "'"};
             o.seed = static_cast<unsigned>(d);
-        } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs") {
+        } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs" ||
+                   a == "--screenshot") {
             if (!need(i, v) || v.empty()) return {std::nullopt, "missing value for " + a};
             if (a == "--play-item") o.playItem = v;
             if (a == "--vehicle") o.vehicle = v;
             if (a == "--airport") o.airport = v;
             if (a == "--data") o.dataDir = v;
             if (a == "--prefs") o.prefsFile = v;
+            if (a == "--screenshot") o.screenshot = v;
         } else {
             return {std::nullopt, "unknown argument: '" + a + "'"};
         }

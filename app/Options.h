@@ -19,6 +19,7 @@ struct Options {
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string prefsFile;
+    std::string screenshot;  // window: draw --seconds of frames at 60 a second, save a PNG, quit
 };
 
 struct ParseResult {
