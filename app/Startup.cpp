@@ -6,6 +6,7 @@
 
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/PreferencesStore.h"
@@ -22,6 +23,10 @@ bool Startup(const Options& o, bool quietLog) {
         return false;
     }
     engine::Resources::SetRoot(data);
+    if (auto table = engine::Resources::LoadText("localization/strings"))
+        engine::Localization::Load(*table);
+    else
+        engine::Log::Warning("no localisation table: texts show their keys");
     std::string prefs = o.prefsFile.empty() ? engine::UserPaths::DefaultPrefsPath() : o.prefsFile;
     engine::Prefs::Use(engine::PreferencesStore::OpenFile(prefs));
     // Start-up ends with the play-item table (and rebuilds it after a reset of the preferences).

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 std::string g_root = "data";
 std::map<std::string, std::string, std::less<>> g_memory;
 
-constexpr const char* kExtensions[] = {"", ".txt", ".bytes", ".csv", ".png", ".jpg", ".wav", ".ogg"};
+constexpr const char* kExtensions[] = {"", ".txt", ".tsv", ".bytes", ".csv", ".png", ".jpg", ".wav", ".ogg"};
 
 // A name must stay inside the root: relative, no "..", no NUL.
 bool IsSafeName(std::string_view name) {

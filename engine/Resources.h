@@ -16,7 +16,7 @@ namespace engine {
 // extension ("tworld/data/airports"). A name is looked up, in this order:
 //   1. the in-memory resources (AddMemoryText),
 //   2. the file of exactly that name under the root,
-//   3. that name with ".txt", ".bytes", ".csv", ".png", ".jpg", ".wav", ".ogg" appended, in this order.
+//   3. that name with ".txt", ".tsv", ".bytes", ".csv", ".png", ".jpg", ".wav", ".ogg" appended, in this order.
 // Only regular files count, so a folder of the same name is passed over.
 // An empty name, an absolute one or one with a ".." part is refused with a warning.
 class Resources {
