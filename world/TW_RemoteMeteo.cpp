@@ -1,0 +1,106 @@
+// The report download: the 24-hour gate, the request polled each frame, and the checks
+// that keep the stored reports unless a usable file arrived.
+#include "world/TW_RemoteMeteo.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/NumberParse.h"
+#include "engine/Prefs.h"
+#include "engine/Runtime.h"
+#include "engine/web/WebRequests.h"
+#include "world/TW_Main.h"
+#include "world/TW_MetarParser.h"
+
+void TW_RemoteMeteo::Awake() {
+    ConfigUrlPrefix = engine::Prefs::GetString(UrlKey, DefaultUrl);
+    const float timeout = engine::Prefs::GetFloat(TimeoutKey, 30);
+    if (std::isfinite(timeout) && timeout > 0) {
+        TimeoutSeconds = timeout;
+    } else {
+        engine::Log::Warning("METEO: setting \"MeteoTimeout\" must be a positive number of seconds; using 30");
+        TimeoutSeconds = 30;
+    }
+}
+
+engine::DateTime TW_RemoteMeteo::LastDownload() {
+    const std::string text = engine::Prefs::GetString(LastDownloadKey, "0");
+    std::optional<long long> ticks = engine::NumberParse::ParseInt(text);
+    if (!ticks) {
+        engine::Log::Warning("METEO: \"LastDownloadMeteo\" is not a tick count: " + text);
+        ticks = 0;
+    }
+    return engine::DateTime::FromTicks(*ticks, engine::DateTimeKind::Local);
+}
+
+bool TW_RemoteMeteo::DownloadDue(const engine::DateTime& now) const {
+    const engine::DateTime last = LastDownload();
+    // A last attempt in the future means the clock was set back: waiting for that moment
+    // could stop downloads for a long time, so one is due.
+    return now > last.AddHours(CheckHoursInterval) || last > now;
+}
+
+void TW_RemoteMeteo::Start() {
+    // Downloaded reports are always enabled in this game; only the network can stop them.
+    if (!engine::WebRequests::Current().reachable()) return;
+    if (!DownloadDue(engine::DateTime::Now())) {
+        engine::Log::Info("SKIP METEO");
+        state_ = State::Skipped;
+        return;
+    }
+    StartCoroutine(downloadConfig());
+}
+
+engine::Routine TW_RemoteMeteo::downloadConfig() {
+    // An attempt counts even when it fails: the next one waits the whole interval.
+    engine::Prefs::SetString(LastDownloadKey, std::to_string(engine::DateTime::Now().Ticks()));
+    engine::WebRequests& web = engine::WebRequests::Current();
+    if (!web.reachable()) {
+        state_ = State::Failed;
+        co_return;
+    }
+    state_ = State::Requesting;
+    engine::WebRequestOptions options;
+    options.timeoutSeconds = TimeoutSeconds;  // real time: holds while the game clock is stopped
+    options.noProxy = BypassProxy;
+    engine::WebRequestPtr request = web.Get(ConfigUrlPrefix, options);
+
+    // Game time as well: a slow but live transfer ends with the game's own count.
+    float elapsed = 0;
+    while (!request->done() && elapsed < TimeoutSeconds) {
+        elapsed += engine::Runtime::Current().deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (!request->done()) {
+        web.Abort(request);
+        engine::Log::Warning("METEO: no reply within " + std::to_string(TimeoutSeconds) + " s; reports kept");
+        state_ = State::Failed;
+        co_return;
+    }
+    if (!request->ok()) {
+        engine::Log::Warning("METEO: " + request->error() + "; reports kept");
+        state_ = State::Failed;
+        co_return;
+    }
+    // An error page or an empty body served with 200 must not wipe the reports.
+    if (!TW_MetarParser::HasReportLine(request->text())) {
+        engine::Log::Warning("METEO: the reply holds no report line (" + std::to_string(request->text().size()) +
+                             " bytes); reports kept");
+        state_ = State::Failed;
+        co_return;
+    }
+    if (!engine::Prefs::SetString(TW_Main::ReportsKey, request->text())) {
+        engine::Log::Error("METEO: the reports could not be stored; the previous ones stay");
+        state_ = State::Failed;
+        co_return;
+    }
+    TW_Main::LoadWeathers();
+    engine::Log::Info("METEO: " + std::to_string(request->text().size()) + " bytes stored, " +
+                      std::to_string(TW_Main::Weathers.size()) + " report weathers loaded");
+    // The text itself, for diagnosis; a large file is cut short in the log only.
+    constexpr size_t kLogLimit = 8192;
+    const std::string& text = request->text();
+    engine::Log::Info(text.size() <= kLogLimit ? text : text.substr(0, kLogLimit) + " ...");
+    state_ = State::Stored;
+}
