@@ -6,12 +6,15 @@
 
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "engine/Culture.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Resources.h"
 #include "engine/UserPaths.h"
+#include "world/TW_Coordinate.h"
+#include "world/TW_Main.h"
 
 namespace app {
 
@@ -31,6 +34,12 @@ bool Startup(const Options& o, bool quietLog) {
     engine::Prefs::Use(engine::PreferencesStore::OpenFile(prefs));
     // Start-up ends with the play-item table (and rebuilds it after a reset of the preferences).
     Master::SetPlayBoxLoadHook([] { PlayBox::LoadPlayBoxes(); });
+    // The application state starts the world database; coordinates shown to the player use
+    // the player's culture from then on.
+    Master::SetWorldInitHook([] {
+        TW_Coordinate::SetDisplayCulture([]() -> const engine::Culture& { return Master::AppCulture(); });
+        TW_Main::Init();
+    });
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "world/TW_Airport.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
@@ -26,7 +27,12 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-std::string TW_Airport::MenuDescription() const { return Upper(Ident + " " + City + " " + Country); }
+std::string TW_Airport::MenuDescription() const {
+    std::string text;
+    text.reserve(Ident.size() + City.size() + Country.size() + 2);
+    text.append(Ident).append(" ").append(City).append(" ").append(Country);
+    return Upper(std::move(text));
+}
 
 std::string TW_Airport::ToString() const {
     return engine::Format("[TW_Airport {0} {1} {5} {6} {7} {2} {3} {4}]", uid, Ident, Name, Latitude, Longitude,
@@ -54,7 +60,7 @@ std::optional<TW_Airport> TW_Airport::Parse(std::string_view value) {
     }
     TW_Airport a;
     a.Ident = std::string(f[1]);
-    a.Type = "X";
+    a.Type.push_back('X');  // (not = "X": GCC 12 misreports that assignment under -O2, -Wrestrict)
     a.Name = ShortenName(std::string(f[2]));
     a.Latitude = *latitude;
     a.Longitude = *longitude;

@@ -162,39 +162,30 @@ float TW_Main::Distance(float lat1, float lon1, float lat2, float lon2) {
 }
 
 float TW_Main::GetNearestAirportDistance(float latitude, float longitude) {
-    float best = kNearestLimit;
-    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
-        const float d = Distance(latitude, longitude, airport->Latitude, airport->Longitude);
-        if (d < best) best = d;
-    }
-    return best;
+    return Nearest(latitude, longitude, nullptr).second;
 }
 
 std::shared_ptr<TW_Airport> TW_Main::GetNearestAirport(float latitude, float longitude) {
+    return Nearest(latitude, longitude, nullptr).first;
+}
+
+std::shared_ptr<TW_Airport> TW_Main::GetNearestAirport(const TW_Airport& from) {
+    return Nearest(from.Latitude, from.Longitude, &from.Ident).first;
+}
+
+std::pair<std::shared_ptr<TW_Airport>, float> TW_Main::Nearest(float latitude, float longitude,
+                                                               const std::string* skipIdent) {
     float best = kNearestLimit;
     std::shared_ptr<TW_Airport> nearest;
     for (const std::shared_ptr<TW_Airport>& airport : Airports) {
+        if (skipIdent && airport->Ident == *skipIdent) continue;
         const float d = Distance(latitude, longitude, airport->Latitude, airport->Longitude);
         if (d < best) {
             best = d;
             nearest = airport;
         }
     }
-    return nearest;
-}
-
-std::shared_ptr<TW_Airport> TW_Main::GetNearestAirport(const TW_Airport& from) {
-    float best = kNearestLimit;
-    std::shared_ptr<TW_Airport> nearest;
-    for (const std::shared_ptr<TW_Airport>& airport : Airports) {
-        if (airport->Ident == from.Ident) continue;
-        const float d = Distance(from.Latitude, from.Longitude, airport->Latitude, airport->Longitude);
-        if (d < best) {
-            best = d;
-            nearest = airport;
-        }
-    }
-    return nearest;
+    return {nearest, best};
 }
 
 int TW_Main::AirportScans() { return airportScans; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "world/TW_Airport.h"
@@ -83,6 +84,10 @@ public:
     static constexpr std::string_view ReportsResource = "tworld/data/airportmetars";
 
 private:
+    // The strictly nearest airport within 1000000 m and its distance, skipping an identifier.
+    static std::pair<std::shared_ptr<TW_Airport>, float> Nearest(float latitude, float longitude,
+                                                                 const std::string* skipIdent);
+
     static inline std::optional<TW_AirportList> airports;
     static inline std::optional<std::vector<std::shared_ptr<TW_Building>>> buildings;
     static inline std::unordered_map<std::string, std::shared_ptr<TW_Airport>> airportCache;
