@@ -1,0 +1,36 @@
+// The flight input hub of the level scene: the player's commands (throttle, rudder, nozzles, flaps,
+// tilt) and the cockpit commands it relays to the level and the vehicle.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "vehicles/eGearState.h"
+
+class InputManager : public engine::Behaviour {
+public:
+    // Set when the hub is created.
+    static engine::Ref<InputManager> ActiveInputManager;
+
+    float OffsetPitch = -55;  // neutral device tilt, degrees
+    float Potenza = 0;        // throttle command
+    float Rudder = 0;         // -1 .. 1
+    float Vertical = 0;       // nozzle command, degrees 0 .. 90
+    engine::Vec3 PitchYaw{0};  // tilt, degrees, scaled by the sensitivity
+    float YawNoSens = 0;
+    float Flaps = 0;                       // flap command, degrees
+    eGearState Carrello = eGearState::UP;  // gear command state
+
+    void Awake() override;
+
+    // Resets the command state at level start.
+    void InitializeInputGUI(eGearState StartCarrello, float StartPotenza);
+    // In easy control mode the throttle also works the air brake.
+    void setPotenza(float value);
+    void setFlaps(float value);
+    void setVertical(float value);
+    void SetPaused();
+    void SetResumed();
+    // Resets the chase camera and the touch look; the argument is not looked at.
+    void ResetView(bool extend);
+};

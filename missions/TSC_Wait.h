@@ -1,0 +1,6 @@
+// The "wait" verb: does nothing for its time; with "for:" it closes after that duration.
+#pragma once
+
+#include "missions/TSequencerCommand.h"
+
+class TSC_Wait : public TSequencerCommand {};
