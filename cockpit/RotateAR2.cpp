@@ -23,7 +23,7 @@ Aircraft* Vehicle() {
 Vec2 StartOffset() {
     Level* level = Level::ActiveLevel.get();
     bool ship = level && level->AircraftItem && level->AircraftItem->isShip;
-    bool lost = Master::GameState == eGameState::GAMEOVER;
+    bool lost = Master::GameState() == eGameState::GAMEOVER;
     if (ship) return lost ? Vec2(60, 20) : Vec2(80, 25);
     return lost ? Vec2(30, 10) : Vec2(40, 12);
 }

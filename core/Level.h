@@ -131,6 +131,8 @@ public:
                                         std::shared_ptr<TextMessageEntity> message, SingleControlManager* tutorialControl,
                                         std::string tutorialVerb);
     void OnApplicationPause(bool paused) override;
+    // Draws the random start pose (position around the scene origin, height, heading, speed).
+    void DrawRandomStart();
 
     // The level has ended (won or lost): neither end runs again.
     bool Ended() const { return ended_; }
@@ -142,7 +144,7 @@ public:
 protected:
     // The camera setting of the vehicle class, applied at creation and again at the start.
     void ApplyCameraSetting();
-    void DrawRandomStart();
+
     void PlaceCameraAboveVehicleAfterCockpit();
     // What both ends do: statistics stopped, paused, panels hidden, external view, no chase.
     void StopForEnd();

@@ -59,3 +59,5 @@ void LevelStep::StopEvidence() {
     if (!Message || Message->evidenceVerb.empty()) return;
     if (SingleControlManager* c = getEvidenceTarget(Message->evidenceTargetName)) c->StopEvidence();
 }
+
+void LevelStep::ResetEvidenceTarget() { evidenceTarget.Reset(); }

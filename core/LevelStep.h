@@ -42,5 +42,5 @@ public:
     void ShowEvidence();
     void StopEvidence();
     SingleControlManager* getEvidenceTarget(const std::string& evidenceTargetName);
-    void ResetEvidenceTarget() { evidenceTarget.Reset(); }
+    void ResetEvidenceTarget();
 };

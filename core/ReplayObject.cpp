@@ -27,7 +27,7 @@ std::unique_ptr<ObjectFrame> ReplayObject::RecordReplayFrame() {
 }
 
 void ReplayObject::AddPendingReplayEvents(const std::string& ReplayEvent) {
-    if (Master::Replay) return;
+    if (Master::Replay()) return;
     if (!PendingReplayEvents.empty()) PendingReplayEvents += ';';
     PendingReplayEvents += ReplayEvent;
 }

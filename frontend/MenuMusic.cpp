@@ -1,9 +1,16 @@
 // The music playlist.
 #include "frontend/MenuMusic.h"
 
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
 engine::Ref<MenuMusic> MenuMusic::instance;
 
-void MenuMusic::Awake() { instance.Reset(this); }
+// The player outlives its scene so the music goes on across scene changes.
+void MenuMusic::Awake() {
+    instance.Reset(this);
+    if (!sceneObject().parent()) engine::Runtime::Current().DontDestroyOnLoad(sceneObject());
+}
 
 void MenuMusic::Stop() {
     playlist.clear();

@@ -1,4 +1,4 @@
-// The persistent music player: a playlist of one or two clips, started or cross-faded in.
+// The music player that outlives its scene: a playlist of one or two clips, started or cross-faded in.
 #pragma once
 
 #include <vector>

@@ -11,7 +11,7 @@
 void MenuViewLoadingTerrain::Init() {
     Level* level = Level::ActiveLevel.get();
     Blurred = level && level->Started;
-    if (level && level->CurrentStep && Master::GameState == eGameState::PLAYING) level->CurrentStep->Displayed = false;
+    if (level && level->CurrentStep && Master::GameState() == eGameState::PLAYING) level->CurrentStep->Displayed = false;
     MenuUtils::StartActivityIndicator();
     Master::SetPaused(true);
 }

@@ -1,0 +1,117 @@
+// What a level scene and the menu scene hold, and the bootstrap template.
+#include "core/LevelScenes.h"
+
+#include "cockpit/CameraSmooth.h"
+#include "cockpit/CameraTouch.h"
+#include "cockpit/ControlPanelManager.h"
+#include "cockpit/GUIMessage.h"
+#include "cockpit/GUITargetMarks.h"
+#include "cockpit/InputManager.h"
+#include "cockpit/RotateAR2.h"
+#include "core/Manager.h"
+#include "engine/Registry.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuMusic.h"
+#include "frontend/MenuView.h"
+#include "frontend/MenuViewInGame.h"
+#include "frontend/MenuViewLoadingTerrain.h"
+#include "frontend/MenuViewReplay.h"
+#include "missions/TSequencer.h"
+#include "missions/TSequencerManager.h"
+
+using namespace engine;
+
+namespace {
+
+template <class Page>
+void AddPage(SceneObject& ui, const char* name) {
+    SceneObject& page = ui.CreateChild(name);
+    page.AddComponent<Page>();
+    page.SetActive(false);
+}
+
+// The pages a level scene switches between.
+void AddLevelPages(SceneObject& ui) {
+    for (const char* name : {"Start", "Pause", "GameIntro", "Win", "End", "Competition"}) AddPage<MenuView>(ui, name);
+    AddPage<MenuViewInGame>(ui, "InGame");
+    AddPage<MenuViewLoadingTerrain>(ui, "LoadingTerrain");
+    AddPage<MenuViewReplay>(ui, "Replay");
+}
+
+SceneObject& AddSequence(SceneObject& root, const char* name, const char* endName) {
+    SceneObject& seq = root.CreateChild(name);
+    seq.AddComponent<TSequencerManager>().m_EventEndName = endName;
+    seq.CreateChild("Sequencer").AddComponent<TSequencer>();
+    seq.SetActive(false);
+    return seq;
+}
+
+GUIMessage& AddMessageBar(SceneObject& root, const char* name) {
+    SceneObject& bar = root.CreateChild(name);
+    GUIMessage& msg = bar.AddComponent<GUIMessage>();
+    bar.SetActive(false);
+    return msg;
+}
+
+void BuildManager(SceneObject& root) {
+    Manager& m = root.AddComponent<Manager>();
+    m.UIRoot.Reset(&root.CreateChild("UIRoot"));
+    AddMessageBar(root, "GUIMessage");
+    m.GUIMessage.Reset(root.FindChild("GUIMessage"));
+    m.FooterMessage.Reset(&AddMessageBar(root, "FooterMessage"));
+    SceneObject& target = root.CreateChild("TargetCamera");
+    target.AddComponent<Camera>();
+    target.SetActive(false);
+    m.TargetCamera.Reset(&target);
+    m.introSequence.Reset(&AddSequence(root, "IntroSequence", "SequenceEnded"));
+    m.finalSequence.Reset(&AddSequence(root, "FinalSequence", "FinalSequenceEnded"));
+    // Jets and helicopters; the three ships; the boat close to the water.
+    m.cameraSettings[0] = CameraSetting{0.5f, 30000, 0xFFFFFFFFu, 150, 20, 1};
+    m.cameraSettings[1] = CameraSetting{1, 20000, 0xFFFFFFFFu, 300, 50, 2};
+    m.cameraSettings[2] = CameraSetting{0.3f, 10000, 0xFFFFFFFFu, 80, 10, 0.5f};
+}
+
+void EnsureMusic(Scene& scene) {
+    if (MenuMusic::instance) return;
+    scene.CreateObject("MenuMusic").AddComponent<MenuMusic>();
+}
+
+void BuildMenuScene(Scene& scene) {
+    EnsureMusic(scene);
+    SceneObject& ui = scene.CreateObject("UI");
+    ui.AddComponent<MenuMaster>();
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene) {
+    EnsureMusic(scene);
+    SceneObject& group = scene.CreateObject("CameraGroup");
+    group.AddComponent<CameraSmooth>();
+    group.AddComponent<CameraTouch>();
+    group.AddComponent<RotateAR2>().SetEnabled(false);
+    SceneObject& main = group.CreateChild("MainCamera");
+    main.SetTag("MainCamera");
+    main.AddComponent<Camera>();
+    scene.CreateObject("GUI");
+    scene.CreateObject("InputManager").AddComponent<InputManager>();
+    SceneObject& ui = scene.CreateObject("UI");
+    ui.AddComponent<MenuMaster>();
+    AddLevelPages(ui);
+    SceneObject& panel = ui.CreateChild("ControlPanel");
+    for (const char* name : {"HUD", "HUDLevels", "HUDNumbers", "Radar", "Dock"}) panel.CreateChild(name);
+    panel.AddComponent<ControlPanelManager>();
+    ui.CreateChild("TargetMarks").AddComponent<GUITargetMarks>();
+    // Last: its creation hook creates the level, which finds everything above.
+    scene.runtime().Instantiate("Menu/Manager");
+}
+
+void RegisterLevelScenes() {
+    Templates::Register("Menu/Manager", BuildManager);
+    for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
+    Scenes::Register(kMenuSceneName, BuildMenuScene);
+}

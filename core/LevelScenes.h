@@ -1,0 +1,19 @@
+// The level scenes (one per scenario), the menu scene and the level-scene bootstrap template,
+// registered by name.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+// The scene of every scenario's levels.
+inline const char* const kLevelSceneNames[] = {"sceneTAR", "sceneSPE", "sceneCAT"};
+inline const char* const kMenuSceneName = "menu";
+
+// Registers "Menu/Manager", the level scenes and the menu scene; called once at start-up.
+void RegisterLevelScenes();
+// Fills a level scene: camera rig, cockpit parent, input hub, pages, panels, then the bootstrap
+// (which creates the level of the selected play item).
+void BuildLevelScene(engine::Scene& scene);

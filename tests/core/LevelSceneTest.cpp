@@ -1,0 +1,69 @@
+// A play item taken through every game state in the real level scene: the menu state of start-up,
+// the intro, flight, a win, the next play item, a crash and the menu scene afterwards.
+#include "cockpit/InputManager.h"
+#include "engine/Scene.h"
+#include "tests/core/LevelFixture.h"
+
+namespace {
+
+struct LevelSceneTest : LevelFixture {};
+
+TEST_F(LevelSceneTest, PlayItemGoesThroughEveryGameState) {
+    EXPECT_EQ(Master::GameState(), eGameState::MENU);
+
+    // The bootstrap of the scene picks the selected item and makes its level.
+    FixtureLevel& first = Open("0102");
+    EXPECT_EQ(rt.scene().name(), "sceneTAR");
+    ASSERT_TRUE(Manager::instance);
+    EXPECT_EQ(first.sceneObject().name(), "taranto02");
+    EXPECT_EQ(Master::GameState(), eGameState::INTRO);
+
+    WorldLoaded();
+    ASSERT_TRUE(InputManager::ActiveInputManager);
+    InputManager::ActiveInputManager->SetResumed();  // the briefing's start button
+    Seconds(1.1f);
+    EXPECT_EQ(Master::GameState(), eGameState::PLAYING);
+
+    first.Step(0).done = true;
+    Seconds(0.5f);
+    EXPECT_EQ(first.CurrentStep, first.Steps[1].get());
+    first.Step(1).done = true;
+    Seconds(2.1f);
+    EXPECT_EQ(Master::GameState(), eGameState::WIN);
+    Seconds(1.1f);
+    EXPECT_EQ(Page(), "Win");
+
+    // The result page's next button.
+    first.LoadNextLevel();
+    rt.Frame(kStep);
+    FixtureLevel* second = Current();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->sceneObject().name(), "taranto03");
+    EXPECT_EQ(Master::GameState(), eGameState::INTRO);
+    ASSERT_TRUE(second->ActiveCarrier);
+    EXPECT_EQ(second->ActiveCarrier->name(), "Carrier");
+    EXPECT_EQ(second->ActiveAircraft->goCarrierShip->name(), "CAR");
+    Fly(*second);
+    second->ActiveAircraft->Stato = eAereoState::COLLISIONETERRA;
+    Seconds(2.1f);
+    EXPECT_EQ(Master::GameState(), eGameState::GAMEOVER);
+    EXPECT_EQ(Page(), "End");
+
+    // Back to the menu: the end state stays until the next level.
+    rt.LoadScene("menu");
+    rt.Frame(kStep);
+    EXPECT_EQ(rt.scene().name(), "menu");
+    EXPECT_EQ(Master::GameState(), eGameState::GAMEOVER);
+    EXPECT_FALSE(Level::ActiveLevel);
+}
+
+TEST_F(LevelSceneTest, SceneOpenedWithoutASelectionPlaysTheTestItem) {
+    ASSERT_EQ(Master::SelectedPlayBox(), nullptr);
+    ASSERT_TRUE(rt.LoadSceneImmediate("sceneTAR"));
+    ASSERT_TRUE(Master::SelectedPlayBox());
+    EXPECT_EQ(Master::SelectedPlayBox()->ID, "0101");
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->sceneObject().name(), "taranto01");
+}
+
+}  // namespace
