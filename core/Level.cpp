@@ -18,6 +18,7 @@
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "core/TextMessageEntity.h"
+#include "core/quality/QualitySet.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -27,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuMusic.h"
 #include "frontend/MenuUtils.h"
@@ -49,9 +51,6 @@ constexpr float kRadioLoopDelay = 2;      // s
 constexpr float kCockpitFieldOfView = 70;  // degrees
 constexpr float kWinCameraHeight = 10;    // m above the vehicle when leaving the cockpit view
 constexpr uint32_t kGroundMask = 0x8000;  // ground layer of the random start's height ray
-
-// The graphics tier the level's choices follow: the full tier until quality tiers are chosen.
-int QualityLevel() { return 3; }
 
 Camera* CameraOf(const Ref<SceneObject>& o) { return o ? o->GetComponent<Camera>() : nullptr; }
 
@@ -111,10 +110,16 @@ void Level::Awake() {
     const auto& playItem = Master::SelectedPlayBox();
     if (playItem && !playItem->CarrierType.empty()) {
         ActiveCarrier.Reset(rt.Instantiate("Carriers/" + playItem->CarrierType));
-        if (ActiveCarrier) ActiveCarrier->SetName("Carrier");
+        if (ActiveCarrier) {
+            ActiveCarrier->SetName("Carrier");
+            if (QualitySet::GlobalLevel() <= 1)
+                if (SceneObject* parked = ActiveCarrier->FindInDescendants("Aircrafts")) parked->SetActive(false);
+        }
     }
 
-    SceneObject* vehicle = rt.Instantiate("Aircrafts/" + model + "/Aircraft");
+    // The training ship has a lighter model below the full tier.
+    const std::string templateModel = model == "LINDORMA" && QualitySet::GlobalLevel() < 3 ? "LINDORMALOW" : model;
+    SceneObject* vehicle = rt.Instantiate("Aircrafts/" + templateModel + "/Aircraft");
     ActiveAircraft.Reset(vehicle ? vehicle->GetComponent<Aircraft>() : nullptr);
     Aircraft* a = ActiveAircraft.get();
     if (!a) {
@@ -129,10 +134,14 @@ void Level::Awake() {
     if (ActiveCarrier) a->SetActiveCarrier(ActiveCarrier.get());
     for (AircraftCamera* cam : vehicle->GetComponentsInChildren<AircraftCamera>(true)) additionalCameras.emplace_back(cam);
 
-    Shadow.Reset(rt.Instantiate("Aircrafts/" + model + "/Shadow"));
-    Cockpit.Reset(rt.Instantiate("Aircrafts/" + model + "/Cockpit", Gui ? &Gui->transform() : nullptr));
+    Shadow.Reset(rt.Instantiate("Aircrafts/" + templateModel + "/Shadow"));
+    Cockpit.Reset(rt.Instantiate("Aircrafts/" + templateModel + "/Cockpit", Gui ? &Gui->transform() : nullptr));
     InnerCockpitCamera.Reset(rt.Find("innercockpitcamera"));
     CockpitCamera.Reset(vehicle->FindInDescendants("CockpitCamera"));
+    if (QualitySet::GlobalLevel() <= 1)
+        for (const char* glass : {"glasscanopy", "glassfront"})
+            if (SceneObject* o = rt.Find(glass))
+                for (Renderer* r : o->GetComponents<Renderer>()) r->SetEnabled(false);
     CameraGroup.Reset(rt.Find("CameraGroup"));
     if (auto* chase = On<CameraSmooth>(CameraGroup)) {
         chase->Target.Reset(vehicle);
@@ -614,7 +623,7 @@ void Level::SetGUIEnabled(bool enabled) {
         return;
     }
     ControlPanelManager* panel = ControlPanelManager::instance.get();
-    const bool detailed = QualityLevel() > 1;
+    const bool detailed = QualitySet::GlobalLevel() > 1;
     auto show = [panel](Ref<SceneObject> ControlPanelManager::* which, bool on) {
         if (panel) ControlPanelManager::Show(panel->*which, on);
     };
