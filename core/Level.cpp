@@ -50,7 +50,6 @@ constexpr float kFirstMessageDelay = 2.5f;  // s before the first step's message
 constexpr float kRadioLoopDelay = 2;      // s
 constexpr float kCockpitFieldOfView = 70;  // degrees
 constexpr float kWinCameraHeight = 10;    // m above the vehicle when leaving the cockpit view
-constexpr uint32_t kGroundMask = 0x8000;  // ground layer of the random start's height ray
 
 Camera* CameraOf(const Ref<SceneObject>& o) { return o ? o->GetComponent<Camera>() : nullptr; }
 
@@ -179,9 +178,8 @@ void Level::DrawRandomStart() {
     StartX = r1 * std::cos(angle * kDeg2Rad);
     StartZ = r2 * std::sin(angle * kDeg2Rad);
     StartY = static_cast<float>(1200 + 1000 * nextDouble());
-    // The height ray against the ground layer (kGroundMask) joins when the terrain has colliders:
-    // until then no ground is hit and the height stays above 0.
-    (void)kGroundMask;
+    // The height above the ground hit below (a ray against the ground layer, mask 0x8000) joins
+    // with the terrain's colliders: until then no ground is hit and the height is above 0.
     StartRotationY = static_cast<float>(360 * nextDouble());
     int maxSpeed = ActiveAircraft ? ActiveAircraft->InitialMaxSpeed : 100;
     StartSpeed = static_cast<float>(100 + nextDouble() * (maxSpeed - 100));
