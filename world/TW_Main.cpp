@@ -6,13 +6,9 @@
 #include "engine/Resources.h"
 #include "engine/TextFormat.h"
 #include "world/TW_FlightPlan.h"
+#include "world/TW_Weather.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldText.h"
-
-#if __has_include("world/TW_Weather.h")
-#include "world/TW_Weather.h"
-#define ONDAVAR_HAVE_TW_WEATHER 1
-#endif
 
 namespace {
 
@@ -101,19 +97,15 @@ void TW_Main::LoadWeathers() {
         // emplace above keeps the first airport of an identifier, as a first-match scan would.
         const auto found = byIdent.find(ident);
         if (ident.empty() || found == byIdent.end()) continue;
-#ifdef ONDAVAR_HAVE_TW_WEATHER
         TW_Airport& airport = *found->second;
         auto weather = std::make_shared<TW_Weather>(airport.Latitude, airport.Longitude,
                                                     std::string(TW_WorldText::Trim(line)));
         airport.CurrentWeather = weather;
         Weathers.push_back(std::move(weather));
-#endif
     }
-#ifdef ONDAVAR_HAVE_TW_WEATHER
     for (const std::shared_ptr<TW_Airport>& airport : Airports) {
         if (!airport->CurrentWeather) airport->CurrentWeather = std::make_shared<TW_Weather>(TW_Weather::GetRandom());
     }
-#endif
 }
 
 void TW_Main::LoadZoneHDs() {
