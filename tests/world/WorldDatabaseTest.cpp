@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "world/TW_FlightPlan.h"
 #include "world/TW_Main.h"
+#include "world/TW_Weather.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -291,6 +292,33 @@ TEST_F(WorldDatabaseTest, ReportListIsSeededOnceFromTheResource) {
     Prefs::SetString("airportmetars", "LICC 281150Z 00000KT CAVOK 25/15 Q1012\n");
     TW_Main::LoadWeathers();
     EXPECT_EQ(Prefs::GetString("airportmetars"), "LICC 281150Z 00000KT CAVOK 25/15 Q1012\n");
+}
+
+TEST_F(WorldDatabaseTest, ReportLinesGiveAirportsTheirWeather) {
+    Prefs::SetString("airportmetars",
+                     "ZZZZ 281150Z 27005MPS CAVOK 25/15 Q1012\n"
+                     "\n"
+                     "LIBG 281150Z 31012KT 9999 FEW025 16/09 Q1018\n"
+                     "LIBG  281250Z 18015KT 5000 RA OVC010 12/10 Q1002  \n"
+                     "LICC\n");
+    TW_Main::Init();
+    // The unknown identifier and the empty line are ignored; both LIBG lines stay listed.
+    ASSERT_EQ(TW_Main::Weathers.size(), 3u);
+    const auto libg = TW_Main::getAirport("LIBG");
+    EXPECT_EQ(libg->CurrentWeather, TW_Main::Weathers[1]);
+    EXPECT_EQ(libg->CurrentWeather->Metar, "  281250Z 18015KT 5000 RA OVC010 12/10 Q1002");
+    EXPECT_FLOAT_EQ(libg->CurrentWeather->Latitude, libg->Latitude);
+    // An identifier alone still names its airport; an airport without a line gets a random one.
+    EXPECT_EQ(TW_Main::getAirport("LICC")->CurrentWeather, TW_Main::Weathers[2]);
+    ASSERT_TRUE(TW_Main::getAirport("LIQW")->CurrentWeather);
+    EXPECT_TRUE(TW_Main::getAirport("LIQW")->CurrentWeather->Metar.empty());
+
+    // A reload rebuilds everything from the stored list.
+    Prefs::SetString("airportmetars", "LIQW 281150Z 00000KT CAVOK 25/15 Q1012\n");
+    TW_Main::LoadWeathers();
+    ASSERT_EQ(TW_Main::Weathers.size(), 1u);
+    EXPECT_EQ(TW_Main::getAirport("LIQW")->CurrentWeather, TW_Main::Weathers[0]);
+    EXPECT_TRUE(TW_Main::getAirport("LIBG")->CurrentWeather->Metar.empty());
 }
 
 TEST_F(WorldDatabaseTest, NoReportResourceLeavesThePreferenceUnset) {
