@@ -3,6 +3,8 @@
 // crash and never stop at a bad group.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/Random.h"
@@ -176,6 +178,28 @@ TEST(WeatherParser, WhatReadsAsAReportLine) {
     EXPECT_FALSE(TW_MetarParser::HasReportLine(""));
     EXPECT_FALSE(TW_MetarParser::HasReportLine("\n\n\r\n"));
     EXPECT_FALSE(TW_MetarParser::HasReportLine("<?xml version=\"1.0\"?><Error><Code>NoSuchKey</Code></Error>"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeatherParser, ShippedReportFile) {
+    std::ifstream in(ONDAVAR_DATA_DIR "/tworld/data/airportmetars");
+    ASSERT_TRUE(in) << "data/tworld/data/airportmetars missing";
+    std::set<std::string> idents;
+    std::string line;
+    while (std::getline(in, line)) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(TW_MetarParser::IsReportLine(line));
+        EXPECT_TRUE(idents.insert(std::string(TW_MetarParser::Identifier(line))).second) << "twice";
+        const TW_Weather w(0, 0, line);
+        EXPECT_GE(w.Wind, 0);
+        EXPECT_LT(w.Wind, 30);
+        EXPECT_GT(w.CloudsBase, 0);
+    }
+    // Every airport the game names has a report.
+    for (const char* ident : {"LIBG", "LICC", "LIQW", "LIPX", "KNJK"}) EXPECT_TRUE(idents.count(ident)) << ident;
 }
 
 }  // namespace
