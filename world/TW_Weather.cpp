@@ -34,13 +34,8 @@ TW_Weather::TW_Weather(float _TimeUTC, TW_WeatherType _WeatherType, TW_CloudType
 TW_Weather::TW_Weather(float _TimeUTC, TW_WeatherType _WeatherType, TW_CloudType _CloudType, float _CloudsBase,
                        float _Wind, float _WindDirection, TW_OceanType _OceanType) {
     TimeUTC = _TimeUTC;
-    WeatherType = _WeatherType;
-    CloudType = _CloudType;
-    CloudsBase = _CloudsBase;
-    Wind = _Wind;
-    WindDirection = _WindDirection;
     OceanType = _OceanType;
-    SetWindTurbulenceFromWind();
+    SetSky(_WeatherType, _CloudType, _CloudsBase, _Wind, _WindDirection);
     Latitude = 45;
     Longitude = 0;
     SetDateFromTimeUTC(DefaultDate());
@@ -54,13 +49,8 @@ TW_Weather::TW_Weather(float _TimeLocal, TW_WeatherType _WeatherType, TW_CloudTy
 TW_Weather::TW_Weather(float _TimeLocal, TW_WeatherType _WeatherType, TW_CloudType _CloudType, float _CloudsBase,
                        float _Wind, float _WindDirection, std::string_view AirportIdent, int _WeatherTemplate,
                        const engine::DateTime& _date) {
-    WeatherType = _WeatherType;
-    CloudType = _CloudType;
-    CloudsBase = _CloudsBase;
-    Wind = _Wind;
-    WindDirection = _WindDirection;
     WeatherTemplate = _WeatherTemplate;
-    SetWindTurbulenceFromWind();
+    SetSky(_WeatherType, _CloudType, _CloudsBase, _Wind, _WindDirection);
     if (std::shared_ptr<TW_Airport> airport = TW_Main::getAirport(AirportIdent)) {
         Latitude = airport->Latitude;
         Longitude = airport->Longitude;
@@ -213,7 +203,13 @@ std::function<std::optional<float>()>& TW_Weather::SkyZenithSource() {
     return source;
 }
 
-void TW_Weather::SetWindTurbulenceFromWind() {
+void TW_Weather::SetSky(TW_WeatherType type, TW_CloudType clouds, float base, float wind, float direction) {
+    WeatherType = type;
+    CloudType = clouds;
+    CloudsBase = base;
+    Wind = wind;
+    WindDirection = direction;
+    // Fixed weathers have a gentler turbulence than report weathers.
     WindDuration = Wind / 40 + 0.01f;
     WindStrenght = Wind / 100 + 0.02f;
 }

@@ -84,7 +84,8 @@ public:
     static engine::DateTime DefaultDate();
 
 private:
-    void SetWindTurbulenceFromWind();
+    // The sky and wind fields, and the turbulence scales that follow from the wind.
+    void SetSky(TW_WeatherType type, TW_CloudType clouds, float base, float wind, float direction);
     void SetDateFromTimeUTC(const engine::DateTime& day);
     void ComputeZenith();
     static std::function<std::optional<float>()>& SkyZenithSource();
