@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Commands.h"
+#include "app/DemoScene.h"
 #include "app/Startup.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -10,30 +11,12 @@
 #include "engine/Time.h"
 
 namespace app {
-namespace {
-
-// Until a level exists: a few objects circling, to show the loop, the fixed step and the transforms.
-class Circler : public engine::Behaviour {
-public:
-    Circler(float radius, float speed) : radius_(radius), speed_(speed) {}
-    void FixedUpdate() override {
-        angle_ += speed_ * engine::Time::deltaTime();
-        transform().SetPosition({radius_ * std::sin(angle_), 0, radius_ * std::cos(angle_)});
-        transform().SetEulerAngles({0, angle_ * engine::kRad2Deg + 90, 0});
-    }
-
-private:
-    float radius_, speed_, angle_ = 0;
-};
-
-}  // namespace
 
 int RunHeadless(const Options& o) {
     if (!Startup(o, true)) return 1;
     engine::Runtime rt;
     const float dt = 0.02f;
-    for (int i = 0; i < 3; ++i)
-        rt.CreateObject("Demo" + std::to_string(i)).AddComponent<Circler>(100.0f * (i + 1), 0.5f / (i + 1));
+    BuildDemoScene(rt, false);
     double nextSample = o.every;
     while (rt.time() + 1e-6 < o.seconds) {
         rt.Frame(dt);
