@@ -7,6 +7,9 @@
 #include "core/Master.h"
 #include "core/quality/QualitySet.h"
 #include "engine/Culture.h"
+#include "world/TW_Airport.h"
+#include "world/TW_Main.h"
+#include "world/TW_Weather.h"
 
 namespace app {
 namespace {
@@ -22,6 +25,23 @@ std::string JoinIds(const List& list) {
 }
 
 void Print(const char* key, const std::string& value) { std::printf("%s=%s\n", key, value.c_str()); }
+
+// The weather's own key=value pairs, each on a line of its own under "weather_".
+void PrintWeather(const TW_Weather* w) {
+    if (!w) {
+        Print("weather", "none");
+        return;
+    }
+    std::string pairs = w->Describe();
+    size_t start = 0;
+    while (start < pairs.size()) {
+        size_t end = pairs.find(' ', start);
+        std::string pair = pairs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!pair.empty()) std::printf("%s%s\n", pair.rfind("weather=", 0) == 0 ? "" : "weather_", pair.c_str());
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -42,6 +62,13 @@ int RunState(const Options& o) {
     Print("scenarios_available", JoinIds(Master::ScenariosAvailable()));
     Print("quality_tier", std::to_string(QualitySet::GlobalLevel()));
     Print("tablet", Master::IsTablet() ? "true" : "false");
+    Print("airport", TW_Main::DefaultAirport);
+    if (auto airport = TW_Main::getAirport(TW_Main::DefaultAirport)) {
+        Print("airport_name", airport->Name);
+        PrintWeather(airport->CurrentWeather.get());
+    } else {
+        Print("airport_name", "unknown");
+    }
     return 0;
 }
 

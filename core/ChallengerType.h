@@ -33,25 +33,28 @@ struct ChallengerTypeInfo {
     std::string_view challengeKeyWord;
 };
 
+// At namespace scope so that InfoOf can hand out references that outlive the call.
+inline constexpr std::array<ChallengerTypeInfo, 14> kChallengerInfo = {{
+    {"Score", false, "Pt", ""},
+    {"FastCarrierLanding", true, "sec", "FastLanding"},
+    {"SoftLanding", true, "mt/sec", "SoftLanding"},
+    {"ShortLanding", true, "mt", "ShortLanding"},
+    {"HitPoint", true, "mt", "HitPoint"},
+    {"TakeoffLanding", true, "sec", "TakeoffLanding"},
+    {"Transfert", true, "sec", "Transfert"},
+    {"MaxSpeed", false, "kn", "MaxSpeed"},
+    {"Refuel", true, "sec", "Refuel"},
+    {"VerticalLanding", true, "sec", "VerticalLanding"},
+    {"FlyNear", true, "mt", "FlyNear"},
+    {"Hangar", true, "sec", "Hangar"},
+    {"TouchAndGo", false, "", "TouchAndGo"},
+    {"LevelTime", true, "sec", ""},
+}};
+
 constexpr const ChallengerTypeInfo& InfoOf(ChallengerType type) {
-    constexpr std::array<ChallengerTypeInfo, 14> kInfo = {{
-        {"Score", false, "Pt", ""},
-        {"FastCarrierLanding", true, "sec", "FastLanding"},
-        {"SoftLanding", true, "mt/sec", "SoftLanding"},
-        {"ShortLanding", true, "mt", "ShortLanding"},
-        {"HitPoint", true, "mt", "HitPoint"},
-        {"TakeoffLanding", true, "sec", "TakeoffLanding"},
-        {"Transfert", true, "sec", "Transfert"},
-        {"MaxSpeed", false, "kn", "MaxSpeed"},
-        {"Refuel", true, "sec", "Refuel"},
-        {"VerticalLanding", true, "sec", "VerticalLanding"},
-        {"FlyNear", true, "mt", "FlyNear"},
-        {"Hangar", true, "sec", "Hangar"},
-        {"TouchAndGo", false, "", "TouchAndGo"},
-        {"LevelTime", true, "sec", ""},
-    }};
     const int n = static_cast<int>(type);
-    return n >= 0 && n < static_cast<int>(kInfo.size()) ? kInfo[static_cast<size_t>(n)] : kInfo[0];
+    return n >= 0 && n < static_cast<int>(kChallengerInfo.size()) ? kChallengerInfo[static_cast<size_t>(n)]
+                                                                   : kChallengerInfo[0];
 }
 
 constexpr bool LowerIsBetter(ChallengerType type) { return InfoOf(type).lowerIsBetter; }
