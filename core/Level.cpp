@@ -13,6 +13,7 @@
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
 #include "cockpit/SingleControlManager.h"
+#include "core/AudioRadio.h"
 #include "core/LevelStep.h"
 #include "core/Manager.h"
 #include "core/Master.h"
@@ -26,6 +27,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -80,6 +82,7 @@ void Level::Awake() {
     AnswerMessage("StartBackgroundRadio", [this] {
         backgroundRadioPlaying = true;
         ++backgroundRadioStarts;
+        if (AudioRadio* radio = AudioRadio::ActiveRadio()) radio->StartBackground();
     });
 
     Runtime& rt = Runtime::Current();
@@ -244,6 +247,10 @@ void Level::SetPaused() {
     Time::SetTimeScale(0);
     if (Started) {
         backgroundRadioPlaying = false;
+        if (AudioRadio* radio = AudioRadio::ActiveRadio()) {
+            if (radio->BackgroundRadio && radio->BackgroundRadio->isPlaying()) radio->BackgroundRadio->Pause();
+            if (radio->Voice() && radio->Voice()->isPlaying()) radio->Voice()->Stop();
+        }
         if (MenuMaster* pages = Pages()) pages->LoadViewImmediate("Pause");
         if (Recording && Manager::instance) SetActive(Manager::instance->TargetCamera, false);
     }
@@ -407,6 +414,8 @@ Routine Level::DisplayCurrentstepMessage(float startDelay, std::string audioclip
     const int index = CurrentStepIndex;
     co_await WaitForSeconds(startDelay);
     if (CurrentStepIndex != index || Master::GameState() != eGameState::PLAYING) co_return;
+    if (!audioclipName.empty())
+        if (AudioRadio* radio = AudioRadio::ActiveRadio()) radio->AddAudioMessage(audioclipName);
     if (!message && !tutorialControl) co_return;
     co_await WaitForSeconds(delayFromAudioClip);
     if (CurrentStepIndex != index) co_return;
@@ -513,6 +522,7 @@ void Level::Win() {
     if (Aircraft* a = ActiveAircraft.get()) a->End();
     StopForEnd();
     if (GUIMessage) GUIMessage->Stop();
+    if (AudioRadio* radio = AudioRadio::ActiveRadio()) radio->Stop();
     if (MenuMusic* music = MenuMusic::instance.get()) music->PlayClips(0, 1);
     if (MenuMaster* pages = Pages()) pages->LoadViewImmediate("GameIntro");
     Manager* manager = Manager::instance.get();
@@ -542,6 +552,7 @@ void Level::GameOver(const std::string& Message) {
     if (Aircraft* a = ActiveAircraft.get()) a->End();
     if (InputManager* input = Input()) input->ResetView(false);
     if (GUIMessage) GUIMessage->Stop();
+    if (AudioRadio* radio = AudioRadio::ActiveRadio()) radio->Stop();
     Master::SetGameState(eGameState::GAMEOVER);
     if (auto* orbit = On<RotateAR2>(CameraGroup)) orbit->SetEnabled(true);
     if (MenuMusic* music = MenuMusic::instance.get()) music->PlayClip(3);

@@ -8,7 +8,9 @@
 #include "cockpit/GUITargetMarks.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
+#include "core/AudioRadio.h"
 #include "core/Manager.h"
+#include "core/StateManager.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -97,7 +99,8 @@ void BuildLevelScene(Scene& scene) {
     SceneObject& main = group.CreateChild("MainCamera");
     main.SetTag("MainCamera");
     main.AddComponent<Camera>();
-    scene.CreateObject("GUI");
+    scene.CreateObject("GUI").CreateChild("AudioRadio").AddComponent<AudioRadio>();
+    scene.CreateObject("StateManager").AddComponent<StateManager>();
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     SceneObject& ui = scene.CreateObject("UI");
     ui.AddComponent<MenuMaster>();
