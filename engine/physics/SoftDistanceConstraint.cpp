@@ -1,0 +1,88 @@
+// The implicit spring between two anchors, as constraint rows for Bullet's solver.
+#include "engine/physics/SoftDistanceConstraint.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+namespace {
+// Below this range length the anchors are held together on all three axes.
+constexpr float kPointRange = 1e-4f;
+}
+
+SoftDistanceConstraint::SoftDistanceConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB)
+    : btTypedConstraint(MAX_CONSTRAINT_TYPE, a, b), pivotA_(pivotA), pivotB_(pivotB) {}
+
+void SoftDistanceConstraint::Measure() {
+    worldA_ = m_rbA.getCenterOfMassTransform() * pivotA_;
+    worldB_ = m_rbB.getCenterOfMassTransform() * pivotB_;
+    distance_ = (worldA_ - worldB_).length();
+    lo_ = std::max(0.0f, minDistance);
+    hi_ = std::max(lo_, maxDistance);
+}
+
+void SoftDistanceConstraint::getInfo1(btConstraintInfo1* info) {
+    Measure();
+    rows_ = 0;
+    point_ = hi_ < kPointRange;
+    if (spring <= 0 && damper <= 0)
+        rows_ = 0;
+    else if (point_)
+        rows_ = 3;
+    else if (distance_ > hi_ || distance_ < lo_)
+        rows_ = 1;
+    info->m_numConstraintRows = rows_;
+    info->nub = point_ ? rows_ : 0;
+}
+
+void SoftDistanceConstraint::getInfo2(btConstraintInfo2* info) {
+    if (!rows_) return;
+    const float h = 1.0f / info->fps;
+    const float k = std::max(0.0f, spring);
+    const float c = std::max(0.0f, damper);
+    // Implicit spring over one step: the row's error is corrected at rate k / (k·h + c) and the
+    // row gives way by 1 / (h·(k·h + c)) per unit impulse; scaled by the row's effective mass,
+    // which is how Bullet's solver reads its softness.
+    const float denom = k * h + c;
+    const btVector3 rA = worldA_ - m_rbA.getCenterOfMassPosition();
+    const btVector3 rB = worldB_ - m_rbB.getCenterOfMassPosition();
+    const int s = info->rowskip;
+    btVector3 delta = worldA_ - worldB_;
+    for (int row = 0; row < rows_; ++row) {
+        btVector3 n;
+        float error;
+        if (point_) {
+            n = btVector3(row == 0, row == 1, row == 2);
+            error = delta[row];
+        } else {
+            n = distance_ > 1e-6f ? delta / distance_ : btVector3(0, 1, 0);
+            error = distance_ > hi_ ? distance_ - hi_ : distance_ - lo_;
+        }
+        btVector3 angA = rA.cross(n);
+        btVector3 angB = -rB.cross(n);
+        for (int i = 0; i < 3; ++i) {
+            info->m_J1linearAxis[row * s + i] = n[i];
+            info->m_J1angularAxis[row * s + i] = angA[i];
+            info->m_J2linearAxis[row * s + i] = -n[i];
+            info->m_J2angularAxis[row * s + i] = angB[i];
+        }
+        btScalar inv = m_rbA.getInvMass() + angA.dot(m_rbA.getInvInertiaTensorWorld() * angA) + m_rbB.getInvMass() +
+                       angB.dot(m_rbB.getInvInertiaTensorWorld() * angB);
+        float effMass = inv > 1e-12f ? 1.0f / inv : 0.0f;
+        info->m_constraintError[row * s] = -error * k / denom;
+        info->cfm[row * s] = effMass / (h * denom);
+        if (point_) continue;
+        // Outside the range the spring only pulls back in (or pushes back out).
+        if (distance_ > hi_) {
+            info->m_lowerLimit[row * s] = -SIMD_INFINITY;
+            info->m_upperLimit[row * s] = 0;
+        } else {
+            info->m_lowerLimit[row * s] = 0;
+            info->m_upperLimit[row * s] = SIMD_INFINITY;
+        }
+    }
+}
+
+}  // namespace engine
