@@ -1,29 +1,49 @@
-// The message bar: shows a text, typed out, for a time after an optional delay; runs on real time.
+// The message bar: types a text out at a fixed rate with a clicking sound, over a background,
+// with a time bar that shrinks, and hides when its time is over. Runs on real time, so messages
+// type out and expire while the game is paused.
 #pragma once
 
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+}  // namespace engine
 
 class GUIMessage : public engine::Behaviour {
 public:
-    static constexpr float kEndlessDuration = 2000;  // what a duration of 0 or less means
-    float TypeRate = 40;                             // characters typed per second
+    static constexpr float kEndlessDuration = 2000;  // what a duration of 0 or less means: up until Stop
+    static constexpr int kFullBarWidth = 450;        // pixels
+    static constexpr int kMinBarWidth = 2;           // the sprite's smallest width
 
-    // What the bar's label shows now.
-    std::string Label;
-    std::string messageText;
-    float duration = 0;
-    float delay = 0;
-    float elapsed = 0;  // real seconds since the bar was (re)started
+    std::string Label;                          // what the label shows now
+    engine::Ref<engine::SceneObject> Background;  // optional; shown from the first character on
+    engine::Ref<engine::SceneObject> Bar;         // optional time bar
+    int BarWidth = kFullBarWidth;
+    float CharsPerSecond = 40;
+
+    std::string messageText;  // the text being shown
+    float timeElapsed = 0;    // real s since the message was started
+    float timeDisplayed = 0;  // real s since the whole text became visible
+    float delay = 0;          // s before anything shows
+    float duration = 0;       // s the whole text stays visible (the delayed form includes the delay)
+    double lastTime = 0;      // real-time clock at the previous update
 
     void DisplayMessage(const std::string& messageText, float duration);
-    // The bar's total time is duration + delay.
     void DisplayMessage(const std::string& messageText, float duration, float delay);
+    // Empties the label and hides the bar at once.
+    void Stop();
     // Active and past its delay.
     bool isShowing() const;
-    // Clears the label and deactivates the bar at once.
-    void Stop();
+    // Active, delay or not.
+    bool isProcessingAMessage() const;
 
     void Update() override;
+
+private:
+    void Begin(const std::string& text, float dur, float del);
+    engine::AudioSource* TypingSound() const;
 };

@@ -100,7 +100,6 @@ void BuildLevelScene(Scene& scene) {
     main.SetTag("MainCamera");
     main.AddComponent<Camera>();
     scene.CreateObject("GUI").CreateChild("AudioRadio").AddComponent<AudioRadio>();
-    scene.CreateObject("StateManager").AddComponent<StateManager>();
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     SceneObject& ui = scene.CreateObject("UI");
     ui.AddComponent<MenuMaster>();
@@ -109,6 +108,7 @@ void BuildLevelScene(Scene& scene) {
     for (const char* name : {"HUD", "HUDLevels", "HUDNumbers", "Radar", "Dock"}) panel.CreateChild(name);
     panel.AddComponent<ControlPanelManager>();
     ui.CreateChild("TargetMarks").AddComponent<GUITargetMarks>();
+    scene.CreateObject("StateManager").AddComponent<StateManager>();
     // Last: its creation hook creates the level, which finds everything above.
     scene.runtime().Instantiate("Menu/Manager");
 }

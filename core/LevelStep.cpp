@@ -29,6 +29,10 @@ void LevelStep::Update() {
 }
 
 void LevelStep::DisplayStartMessage() {
+    if (!Message && !reportedNoMessage_) {
+        reportedNoMessage_ = true;
+        engine::Log::Info("step without a start message: it shows once the message bar shows something");
+    }
     if (Level* level = Level::ActiveLevel.get())
         level->StartDisplayCurrentstepMessage(Message ? Message->delay : 0, AudioClipName, 0, Message, nullptr, "");
 }
@@ -38,12 +42,19 @@ SingleControlManager* LevelStep::retriveEvidenceTarget(const std::string& eviden
     engine::Log::Info("Recupera controllo " + evidenceTargetName);
     Level* level = Level::ActiveLevel.get();
     if (!level) return nullptr;
+    // The two layouts of a vehicle (easy and simulation) need not have the same controls.
     auto it = level->SingleControls.find(evidenceTargetName);
-    return it == level->SingleControls.end() ? nullptr : it->second.get();
+    SingleControlManager* found = it == level->SingleControls.end() ? nullptr : it->second.get();
+    if (!found) engine::Log::Warning("no control \"" + evidenceTargetName + "\" in this layout: nothing is highlighted");
+    return found;
 }
 
 SingleControlManager* LevelStep::getEvidenceTarget(const std::string& evidenceTargetName) {
-    if (!evidenceTarget) evidenceTarget.Reset(retriveEvidenceTarget(evidenceTargetName));
+    if (evidenceTarget) return evidenceTarget.get();
+    // A name that found nothing is not looked up (and reported) again each time.
+    if (!evidenceTargetName.empty() && missingControl_ == evidenceTargetName) return nullptr;
+    evidenceTarget.Reset(retriveEvidenceTarget(evidenceTargetName));
+    if (!evidenceTarget) missingControl_ = evidenceTargetName;
     return evidenceTarget.get();
 }
 
@@ -60,4 +71,7 @@ void LevelStep::StopEvidence() {
     if (SingleControlManager* c = getEvidenceTarget(Message->evidenceTargetName)) c->StopEvidence();
 }
 
-void LevelStep::ResetEvidenceTarget() { evidenceTarget.Reset(); }
+void LevelStep::ResetEvidenceTarget() {
+    evidenceTarget.Reset();
+    missingControl_.clear();
+}

@@ -39,8 +39,14 @@ public:
     virtual void DisplayStartMessage();
     virtual SingleControlManager* retriveEvidenceTarget(const std::string& evidenceTargetName);
 
+    // The highlight of the message's control; nothing without a message, a verb or the control.
     void ShowEvidence();
     void StopEvidence();
+    // The control to highlight, looked up once: a name the layout lacks gives null (logged once).
     SingleControlManager* getEvidenceTarget(const std::string& evidenceTargetName);
     void ResetEvidenceTarget();
+
+private:
+    std::string missingControl_;  // a name the layout lacked; not looked up again
+    bool reportedNoMessage_ = false;
 };

@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The copy, only while a level is playing and not paused.
+    void FixedUpdate() override;
 
     // Stores one sample; climb rate and speed trend are differences over the engine's step time.
     void SetAircraft(const engine::Vec3& position, const engine::Vec3& eulerangles, float speed, float altitude,
