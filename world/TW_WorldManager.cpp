@@ -1,0 +1,327 @@
+// The world manager: terrain mode choice, the quadro block and the floating origin.
+#include "world/TW_WorldManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "world/BundleCache.h"
+#include "world/TW_TerrainManager.h"
+#include "world/TW_TerrainModeManager.h"
+#include "world/TW_WorldGrid.h"
+#if __has_include("core/Level.h") && __has_include("vehicles/Aircraft.h")
+#include "core/Level.h"
+#include "vehicles/Aircraft.h"
+#define ONDAVAR_HAVE_LEVEL 1
+#endif
+#if __has_include("frontend/MenuMaster.h")
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuView.h"
+#define ONDAVAR_HAVE_MENU 1
+#endif
+#if __has_include("engine/physics/Physics.h")
+#include "engine/physics/Physics.h"
+#define ONDAVAR_HAVE_PHYSICS 1
+#endif
+
+using engine::Log;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+engine::Ref<TW_WorldManager> g_instance;
+
+float WrapLongitude(float lon) {
+    if (lon > 180) return lon - 360;
+    if (lon < -180) return lon + 360;
+    return lon;
+}
+
+}  // namespace
+
+TW_WorldManager::TW_WorldManager() = default;
+
+TW_WorldManager::~TW_WorldManager() {
+    if (owner_) TW_Coordinate::SetCurrentPositionSource(nullptr);
+}
+
+TW_WorldManager* TW_WorldManager::instance() { return g_instance.get(); }
+
+void TW_WorldManager::Awake() {
+    if (g_instance) return;  // a second world manager leaves the first in charge
+    g_instance.Reset(this);
+    owner_ = true;
+    TW_Main::Init();
+    InstantiatedElements.clear();
+    if (!settings) {
+        settings = BundleCache::LoadImage(TW_WorldPart::HeightsFolder, "settings", TW_WorldPart::Bundle);
+        if (!settings) Log::Warning("no quadro settings image: texture set 1 and area \"Europe\" everywhere");
+    }
+    // Coordinates measure their distance from here while the world runs.
+    TW_Coordinate::SetCurrentPositionSource([]() -> std::optional<engine::Vec2> {
+        if (TW_WorldManager* wm = instance()) return engine::Vec2(wm->CurrentLatitude, wm->CurrentLongitude);
+        return std::nullopt;
+    });
+}
+
+void TW_WorldManager::OnDestroy() {
+    if (!owner_) return;
+    if (g_instance.get() == this) g_instance.Reset();
+    TW_Coordinate::SetCurrentPositionSource(nullptr);
+    owner_ = false;
+}
+
+float TW_WorldManager::CalculatePixelFromLatitude(float latitude) { return TW_WorldGrid::PixelFromLatitude(latitude); }
+float TW_WorldManager::CalculatePixelFromLongitude(float longitude) { return TW_WorldGrid::PixelFromLongitude(longitude); }
+float TW_WorldManager::CalculateLatitudeFromPixel(float py) { return TW_WorldGrid::LatitudeFromPixel(py); }
+float TW_WorldManager::CalculateLongitudeFromPixel(float px) { return TW_WorldGrid::LongitudeFromPixel(px, true); }
+
+float TW_WorldManager::LatitudeHeight() const {
+    if (TerrainMode == TW_TerrainMode::Standard) return CurrentWorldPart ? CurrentWorldPart->LatitudeHeight : 0;
+    if (TerrainMode == TW_TerrainMode::Polar) return 25000;
+    return 0;
+}
+
+float TW_WorldManager::LongitudeWidth() const {
+    if (TerrainMode == TW_TerrainMode::Standard) return CurrentWorldPart ? CurrentWorldPart->LongitudeWidth : 0;
+    if (TerrainMode == TW_TerrainMode::Polar) return 25000;
+    return 0;
+}
+
+engine::Behaviour* TW_WorldManager::ManagerBehaviour(TW_TerrainMode mode) const {
+    switch (mode) {
+        case TW_TerrainMode::Standard: return TerrainManager.get();
+        case TW_TerrainMode::Polar: return TerrainManagerPolar.get();
+        case TW_TerrainMode::HD: return TerrainManagerHD.get();
+        case TW_TerrainMode::Static: return TerrainManagerStatic.get();
+        default: return nullptr;
+    }
+}
+
+TW_TerrainModeManager* TW_WorldManager::Manager(TW_TerrainMode mode) const {
+    return dynamic_cast<TW_TerrainModeManager*>(ManagerBehaviour(mode));
+}
+
+bool TW_WorldManager::IsLoading() const {
+    TW_TerrainModeManager* m = Manager(TerrainMode);
+    return m && m->IsLoading();
+}
+
+void TW_WorldManager::SwitchMode(TW_TerrainMode mode) {
+    const TW_TerrainMode from = TerrainMode;
+    TerrainMode = mode;
+    if (from == mode || from == TW_TerrainMode::None || from == TW_TerrainMode::Static || mode == TW_TerrainMode::Static)
+        return;
+    engine::Behaviour* b = ManagerBehaviour(from);
+    TW_TerrainModeManager* m = Manager(from);
+    if (!b || !m) return;
+    if (from == TW_TerrainMode::Standard) {
+        m->Unload();
+        b->SetEnabled(false);
+        b->sceneObject().SetActive(false);
+    } else if (from == TW_TerrainMode::Polar) {
+        b->SetEnabled(false);
+        b->sceneObject().SetActive(false);
+    } else if (from == TW_TerrainMode::HD) {
+        m->Unload();
+    }
+}
+
+IUpdateProgress* TW_WorldManager::OpenLoadingPage() {
+#ifdef ONDAVAR_HAVE_MENU
+    if (MenuMaster* menu = MenuMaster::instance.get()) {
+        menu->LoadViewImmediate("LoadingTerrain");
+        return dynamic_cast<IUpdateProgress*>(menu->ActiveMenuView.get());
+    }
+#endif
+    return nullptr;
+}
+
+void TW_WorldManager::LoadWorld(float Latitude, float Longitude) {
+    CurrentLatitude = Latitude;
+    CurrentLongitude = Longitude;
+    Airports.clear();
+    Buildings.clear();
+    Elements.clear();
+    Waypoints.clear();
+    Weathers.clear();
+    CurrentWorldPart = nullptr;
+    WorldParts.clear();
+    const bool isStatic = Manager(TW_TerrainMode::Static) != nullptr;
+
+    if (!isStatic && (Latitude < -75 || Latitude > 75)) {
+        MapCenterLatitude = Latitude > 0 ? 90.0f : -90.0f;
+        MapCenterLongitude = 0;
+        SwitchMode(TW_TerrainMode::Polar);
+        IUpdateProgress* page = OpenLoadingPage();
+        if (TW_TerrainModeManager* m = Manager(TW_TerrainMode::Polar)) m->LoadWorld(page);
+        else Log::Warning("no polar terrain manager in this scene");
+        return;
+    }
+    if (isStatic) {
+        CurrentLatitude = Manager(TW_TerrainMode::Static)->StaticLatitude();
+        CurrentLongitude = Manager(TW_TerrainMode::Static)->StaticLongitude();
+    }
+
+    PoleHeading = 0;
+    const float px = CalculatePixelFromLongitude(Longitude), py = CalculatePixelFromLatitude(Latitude);
+    QuadroX = static_cast<int>(std::floor(px / 256));
+    QuadroY = std::min(40, static_cast<int>(std::floor(py / 256)));
+    World = engine::Image(512, 512, engine::Colors::black);
+    // Keep the point in the middle half of the block where the grid allows.
+    if (std::floor(px - QuadroX * 256.0f) < 128) --QuadroX;
+    if (std::floor(py - QuadroY * 256.0f) < 128) --QuadroY;
+    QuadroY = std::clamp(QuadroY, 0, 40);
+    Log::Info("Load world at qx:" + std::to_string(QuadroX) + " qy:" + std::to_string(QuadroY));
+
+    PxAbsQuadroStartX = QuadroX * 256;
+    PxAbsQuadroStartY = QuadroY * 256;
+    MapCenterLongitude = WrapLongitude(CalculateLongitudeFromPixel(static_cast<float>(PxAbsQuadroStartX + 256)));
+    MapCenterLatitude = CalculateLatitudeFromPixel(static_cast<float>(PxAbsQuadroStartY + 256));
+    const int order[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    for (auto& o : order) WorldParts.push_back(std::make_unique<TW_WorldPart>(QuadroX + o[0], QuadroY + o[1]));
+
+    if (isStatic) {
+        SwitchMode(TW_TerrainMode::Static);
+        IUpdateProgress* page = OpenLoadingPage();
+        Manager(TW_TerrainMode::Static)->LoadWorld(page);
+        return;
+    }
+    CurrentZoneHD = nullptr;
+    // A scene without a high-detail terrain keeps the standard tiles inside the zones too.
+    if (Manager(TW_TerrainMode::HD))
+        for (const TW_ZoneHD& z : TW_Main::ZoneHDs)
+        if (z.CheckIn(CurrentLatitude, CurrentLongitude)) {
+            CurrentZoneHD = &z;
+            break;
+        }
+    const TW_TerrainMode mode = CurrentZoneHD ? TW_TerrainMode::HD : TW_TerrainMode::Standard;
+    SwitchMode(mode);
+    IUpdateProgress* page = OpenLoadingPage();
+    if (TW_TerrainModeManager* m = Manager(mode)) m->LoadWorld(page);
+    else Log::Warning(std::string("no ") + (CurrentZoneHD ? "high-detail" : "standard") + " terrain manager in this scene");
+}
+
+void TW_WorldManager::FixedUpdate() {
+    if (!IsLoading()) {
+        switch (TerrainMode) {
+            case TW_TerrainMode::Standard:
+            case TW_TerrainMode::Polar:
+                if (!Manager(TW_TerrainMode::HD)) break;
+                for (const TW_ZoneHD& z : TW_Main::ZoneHDs)
+                    if (z.CheckIn(CurrentLatitude, CurrentLongitude)) {
+                        Log::Info("Checkin");
+                        LoadWorld(CurrentLatitude, CurrentLongitude);
+                        break;
+                    }
+                break;
+            case TW_TerrainMode::HD:
+                if (CurrentZoneHD && CurrentZoneHD->CheckOut(CurrentLatitude, CurrentLongitude)) {
+                    Log::Info("Checkout");
+                    LoadWorld(CurrentLatitude, CurrentLongitude);
+                }
+                break;
+            case TW_TerrainMode::Static:
+                if (TW_TerrainModeManager* m = Manager(TW_TerrainMode::Static)) m->CheckOut();
+                break;
+            default: break;
+        }
+    }
+    // The sky's geographic position follows CurrentLatitude and CurrentLongitude once the sky exists.
+}
+
+Vec3 TW_WorldManager::WorldPositionFromCoords(float Latitude, float Longitude) const {
+    TW_TerrainModeManager* m = Manager(TerrainMode);
+    return m ? m->WorldPositionFromCoords(Latitude, Longitude) : Vec3(0);
+}
+
+Vec3 TW_WorldManager::WorldPositionFromCoords(float Latitude, float Longitude, float Altitude) const {
+    Vec3 p = WorldPositionFromCoords(Latitude, Longitude);
+    p.y = Altitude;
+    return p;
+}
+
+SceneObject* TW_WorldManager::ActiveVehicle() const {
+    if (Vehicle) return Vehicle.get();
+#ifdef ONDAVAR_HAVE_LEVEL
+    if (Level* level = Level::ActiveLevel.get())
+        if (Aircraft* a = level->ActiveAircraft.get()) return &a->sceneObject();
+#endif
+    return nullptr;
+}
+
+SceneObject* TW_WorldManager::ActiveCameraRig() const {
+    if (CameraRig) return CameraRig.get();
+#ifdef ONDAVAR_HAVE_LEVEL
+    if (Level* level = Level::ActiveLevel.get()) return level->CameraGroup.get();
+#endif
+    return nullptr;
+}
+
+void TW_WorldManager::MoveWorldAirsDelta(const Vec3& delta) {
+    if (SceneObject* v = ActiveVehicle(); v && !v->parent()) {
+        // Whoever derives speed from successive positions moves its last position first.
+        VehicleShifted.Invoke(delta);
+        v->transform().SetPosition(v->transform().position() + delta);
+    }
+    if (SceneObject* rig = ActiveCameraRig()) rig->transform().SetPosition(rig->transform().position() + delta);
+    if (SceneObject* airs = Airs.get())
+        for (auto& child : airs->children())
+            child->transform().SetPosition(child->transform().position() + delta);
+}
+
+void TW_WorldManager::Repos() {
+    SceneObject* v = ActiveVehicle();
+    if (!v) return;
+    const Vec3 target = WorldPositionFromCoords(CurrentLatitude, CurrentLongitude);
+    const Vec3 p = v->transform().position();
+    MoveWorldAirsDelta(Vec3(target.x - p.x, 0, target.z - p.z));
+}
+
+void TW_WorldManager::RefreshTerrainsSizeAndTextureSet() {
+    CurrentWorldPart = nullptr;
+    for (auto& part : WorldParts)
+        if (part->IsCurrent()) {
+            CurrentWorldPart = part.get();
+            return;
+        }
+}
+
+std::optional<float> TW_WorldManager::GroundHeight(float x, float z) {
+#ifdef ONDAVAR_HAVE_PHYSICS
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(Vec3(x, 10000, z), engine::Vec3s::down, hit, 20000, 0x8000)) return hit.point.y;
+    return std::nullopt;
+#else
+    TW_WorldManager* wm = instance();
+    if (!wm || !wm->TerrainManager) return std::nullopt;
+    return wm->TerrainManager->TerrainHeight(x, z);
+#endif
+}
+
+void TW_WorldManager::AddAirElement(std::shared_ptr<TW_Waypoint> element, const std::string& resourceName,
+                                    bool isVisibleInRadar, float altitude) {
+    if (!element) return;
+    Elements.push_back(element);
+    const Vec3 p = WorldPositionFromCoords(element->Latitude, element->Longitude);
+    for (auto& o : InstantiatedElements)
+        if (o && o->name() == element->Ident) return;
+    const std::optional<float> ground = GroundHeight(p.x, p.z);
+    const float height = ground ? *ground + altitude : altitude;
+    engine::Transform* parent = Airs ? &Airs->transform() : nullptr;
+    SceneObject* o = engine::Runtime::Current().Instantiate(resourceName, Vec3(p.x, 10000, p.z), engine::kIdentity, parent);
+    if (!o) return;
+    o->transform().SetPosition(Vec3(p.x, height, p.z));
+    o->SetName(element->Ident);
+    // The named target for navigation and markers joins once targets exist (isVisibleInRadar).
+    (void)isVisibleInRadar;
+    InstantiatedElements.emplace_back(o);
+}
+
+void TW_WorldManager::RemoveElement(SceneObject* element) {
+    std::erase_if(InstantiatedElements, [&](const engine::Ref<SceneObject>& r) { return !r || r.get() == element; });
+}
