@@ -12,20 +12,12 @@
 #include "world/TW_TerrainManager.h"
 #include "world/TW_TerrainModeManager.h"
 #include "world/TW_WorldGrid.h"
-#if __has_include("core/Level.h") && __has_include("vehicles/Aircraft.h")
 #include "core/Level.h"
-#include "vehicles/Aircraft.h"
-#define ONDAVAR_HAVE_LEVEL 1
-#endif
-#if __has_include("frontend/MenuMaster.h")
+#include "core/StateManager.h"
+#include "frontend/IUpdateProgress.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuView.h"
-#define ONDAVAR_HAVE_MENU 1
-#endif
-#if __has_include("engine/physics/Physics.h")
-#include "engine/physics/Physics.h"
-#define ONDAVAR_HAVE_PHYSICS 1
-#endif
+#include "vehicles/Aircraft.h"
 
 using engine::Log;
 using engine::SceneObject;
@@ -132,12 +124,10 @@ void TW_WorldManager::SwitchMode(TW_TerrainMode mode) {
 }
 
 IUpdateProgress* TW_WorldManager::OpenLoadingPage() {
-#ifdef ONDAVAR_HAVE_MENU
     if (MenuMaster* menu = MenuMaster::instance.get()) {
         menu->LoadViewImmediate("LoadingTerrain");
         return dynamic_cast<IUpdateProgress*>(menu->ActiveMenuView.get());
     }
-#endif
     return nullptr;
 }
 
@@ -247,24 +237,23 @@ Vec3 TW_WorldManager::WorldPositionFromCoords(float Latitude, float Longitude, f
 
 SceneObject* TW_WorldManager::ActiveVehicle() const {
     if (Vehicle) return Vehicle.get();
-#ifdef ONDAVAR_HAVE_LEVEL
     if (Level* level = Level::ActiveLevel.get())
         if (Aircraft* a = level->ActiveAircraft.get()) return &a->sceneObject();
-#endif
     return nullptr;
 }
 
 SceneObject* TW_WorldManager::ActiveCameraRig() const {
     if (CameraRig) return CameraRig.get();
-#ifdef ONDAVAR_HAVE_LEVEL
     if (Level* level = Level::ActiveLevel.get()) return level->CameraGroup.get();
-#endif
     return nullptr;
 }
 
 void TW_WorldManager::MoveWorldAirsDelta(const Vec3& delta) {
     if (SceneObject* v = ActiveVehicle(); v && !v->parent()) {
-        // Whoever derives speed from successive positions moves its last position first.
+        // Whoever derives speed from successive positions moves its last position by the same
+        // amount first: the telemetry, the flight model, and any subscriber.
+        if (StateManager* telemetry = StateManager::ActiveStateManager.get()) telemetry->ShiftLastPosition(delta);
+        if (Aircraft* a = v->GetComponent<Aircraft>()) a->lastPosition += delta;
         VehicleShifted.Invoke(delta);
         v->transform().SetPosition(v->transform().position() + delta);
     }
@@ -292,15 +281,10 @@ void TW_WorldManager::RefreshTerrainsSizeAndTextureSet() {
 }
 
 std::optional<float> TW_WorldManager::GroundHeight(float x, float z) {
-#ifdef ONDAVAR_HAVE_PHYSICS
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(Vec3(x, 10000, z), engine::Vec3s::down, hit, 20000, 0x8000)) return hit.point.y;
-    return std::nullopt;
-#else
+    // The standard tiles answer from their heights until terrain colliders take the ray.
     TW_WorldManager* wm = instance();
     if (!wm || !wm->TerrainManager) return std::nullopt;
     return wm->TerrainManager->TerrainHeight(x, z);
-#endif
 }
 
 void TW_WorldManager::AddAirElement(std::shared_ptr<TW_Waypoint> element, const std::string& resourceName,

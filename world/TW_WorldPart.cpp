@@ -10,10 +10,7 @@
 #include "world/BundleCache.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldManager.h"
-#if __has_include("world/TW_Weather.h")
 #include "world/TW_Weather.h"
-#define ONDAVAR_HAVE_WEATHER 1
-#endif
 
 using engine::Log;
 
@@ -97,10 +94,8 @@ void TW_WorldPart::LoadWorldPart(int quadro_x, int quadro_y) {
     for (auto& b : TW_Main::Buildings)
         if (b && QuadroCoords.Contains(b->Longitude, b->Latitude)) wm->Buildings.push_back(b);
     if (IsCurrent()) wm->CurrentWorldPart = this;
-#ifdef ONDAVAR_HAVE_WEATHER
     for (auto& w : TW_Main::Weathers)
         if (w && QuadroCoords.Contains(w->Longitude, w->Latitude)) wm->Weathers.push_back(w);
-#endif
 }
 
 bool TW_WorldPart::IsCurrent() const {

@@ -373,6 +373,18 @@ function buildQuadro(qx, qy, mask, dLand, dSea, cities) {
         const vx = x0 + gx * S, vy = y0 + gy * S;
         mountGrid[gy * SN + gx] = m * (0.7 + 0.45 * valueNoise(vx / 36 + 91.7, vy / 36 - 12.3));
       }
+  // Urban weight: each city paints only the pixels within three radii of it.
+  const urbanGrid = new Float32Array(Q * Q);
+  for (const c of near) {
+    const r3 = 3 * c.rpx;
+    const ya = Math.max(0, Math.floor(c.py - r3 - y0)), yb = Math.min(Q - 1, Math.ceil(c.py + r3 - y0));
+    const xa = Math.max(0, Math.floor(c.px - r3 - x0)), xb = Math.min(Q - 1, Math.ceil(c.px + r3 - x0));
+    for (let y = ya; y <= yb; y++)
+      for (let x = xa; x <= xb; x++) {
+        const s = Math.hypot(x0 + x + 0.5 - c.px, y0 + y + 0.5 - c.py) / c.rpx;
+        if (s < 3) urbanGrid[y * Q + x] = Math.max(urbanGrid[y * Q + x], 0.85 * Math.exp(-s * s));
+      }
+  }
   const rgb = new Uint8Array(Q * Q * 3);
   for (let y = 0; y < Q; y++) {
     const py = y0 + y, km = kmPerPx(py);
@@ -398,11 +410,7 @@ function buildQuadro(qx, qy, mask, dLand, dSea, cities) {
       // Ridged relief in the mountains: valleys cut into the raised ground.
       alt += mount * coast * coast * (0.75 + 0.5 * (1 - Math.abs(relief) * 2.2));
       alt += relief * (40 + 0.22 * alt) * coast;
-      let urban = 0;
-      for (const c of near) {
-        const s = Math.hypot(px - c.px, py - c.py) / c.rpx;
-        if (s < 3) urban = Math.max(urban, 0.85 * Math.exp(-s * s));
-      }
+      const urban = urbanGrid[y * Q + x];
       // Land never reads as sea: the 8-bit step is 38.5 m, so the lowest land value is 24 m up.
       rgb[i] = Math.max(30, Math.min(255, Math.round((SEA + Math.max(0, alt)) / VSIZE * 255)));
       rgb[i + 1] = 0;
