@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
+#include "engine/physics/HeightfieldCollider.h"
 #include "world/BundleCache.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
@@ -102,6 +103,7 @@ void TW_TerrainPart::Awake() {
         terrain.terrainData = std::make_shared<engine::TerrainData>();
         terrain.terrainData->SetHeightmapResolution(HeightResolution);
         terrain.terrainData->SetAlphamapResolution(MixResolution);
+        go.AddComponent<engine::HeightfieldCollider>();
         PartGOSD.Reset(&go);
         go.SetActive(false);  // empty until its first load
     }
@@ -275,6 +277,13 @@ void TW_TerrainPart::LoadTerrainStep2(int, int) {
     PartTerrainDataSD->SetSize(Vec3(size, VerticalSize, size));
     PartTerrainDataSD->SetHeights(Data);
     PartTerrainDataSD->SetTerrainLayers(HasWater ? splatsw : splats);
+    if (PartGOSD)
+        if (auto* collider = PartGOSD->GetComponent<engine::HeightfieldCollider>()) {
+            std::vector<float> metres(Data.size());
+            for (size_t i = 0; i < Data.size(); ++i) metres[i] = Data[i] * VerticalSize;
+            const float cell = size / (HeightResolution - 1);
+            collider->SetHeights(HeightResolution, HeightResolution, std::move(metres), engine::Vec2(cell, cell));
+        }
     if (PartGOSD) {
         PartGOSD->SetActive(true);
         PartGOSD->transform().SetLocalPosition(Vec3(0));

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/Physics.h"
 #include "world/BundleCache.h"
 #include "world/TW_TerrainManager.h"
 #include "world/TW_TerrainModeManager.h"
@@ -281,10 +282,9 @@ void TW_WorldManager::RefreshTerrainsSizeAndTextureSet() {
 }
 
 std::optional<float> TW_WorldManager::GroundHeight(float x, float z) {
-    // The standard tiles answer from their heights until terrain colliders take the ray.
-    TW_WorldManager* wm = instance();
-    if (!wm || !wm->TerrainManager) return std::nullopt;
-    return wm->TerrainManager->TerrainHeight(x, z);
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(Vec3(x, 10000, z), engine::Vec3s::down, hit, 20000, 0x8000)) return hit.point.y;
+    return std::nullopt;
 }
 
 void TW_WorldManager::AddAirElement(std::shared_ptr<TW_Waypoint> element, const std::string& resourceName,

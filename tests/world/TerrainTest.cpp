@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "TerrainWorldFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "frontend/IUpdateProgress.h"
 
 using namespace terraintest;
@@ -222,6 +224,11 @@ TEST(TerrainHeightTest, SurfaceBelowAPointIsTheHeightTheImageSays) {
         for (float z : {-12000.0f, 0.0f, 9000.0f}) {
             const auto h = w.tm->TerrainHeight(x, z);
             ASSERT_TRUE(h) << x << "," << z;
+            // The ground ray of the level and the world hits the tile's heightfield on layer 15.
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast(Vec3(x, 10000, z), engine::Vec3s::down, hit, 20000, 0x8000));
+            EXPECT_EQ(hit.collider->sceneObject().layer(), 15);
+            EXPECT_NEAR(hit.point.y, *h, 8) << x << "," << z;
             // The buffer pixel under the point, and the image's height there.
             const float px = w.tm->PxStartX + 16 + (x + w.Size() / 2) / (w.Size() / 16);
             const float quadroX = std::fmod(px, 256.0f);
