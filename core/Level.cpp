@@ -14,6 +14,8 @@
 #include "cockpit/RotateAR2.h"
 #include "cockpit/SingleControlManager.h"
 #include "core/AudioRadio.h"
+#include "core/ChallengerRelativePosition.h"
+#include "core/GroundProbe.h"
 #include "core/LevelStep.h"
 #include "core/Manager.h"
 #include "core/Master.h"
@@ -28,6 +30,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -181,11 +184,30 @@ void Level::DrawRandomStart() {
     StartX = r1 * std::cos(angle * kDeg2Rad);
     StartZ = r2 * std::sin(angle * kDeg2Rad);
     StartY = static_cast<float>(1200 + 1000 * nextDouble());
-    // The height above the ground hit below (a ray against the ground layer, mask 0x8000) joins
-    // with the terrain's colliders: until then no ground is hit and the height is above 0.
+    if (float ground; GroundProbe::HeightBelow(StartX, StartZ, ground)) StartY += ground;
     StartRotationY = static_cast<float>(360 * nextDouble());
     int maxSpeed = ActiveAircraft ? ActiveAircraft->InitialMaxSpeed : 100;
     StartSpeed = static_cast<float>(100 + nextDouble() * (maxSpeed - 100));
+}
+
+void Level::setChallengerPosition(Transform& ILS, const ChallengerRelativePosition& position) {
+    Aircraft* a = ActiveAircraft.get();
+    if (!a) return;
+    const Vec3 direction = glm::angleAxis(position.positionAngle * kDeg2Rad, Vec3s::up) * ILS.forward();
+    const Vec3 point = ILS.position() + direction * position.distance;
+    const Vec3 heading(0, position.directionAngle + ILS.eulerAngles().y + 180, 0);
+    if (position.startFling) {
+        a->SetPosition(Vec3(point.x, position.altitude, point.z));
+        a->transform().SetEulerAngles(heading);
+        if (auto* body = a->sceneObject().GetComponent<Rigidbody>()) body->SetVelocity(a->transform().forward() * StartSpeed);
+        return;
+    }
+    StartX = point.x;
+    StartZ = point.z;
+    StartY = 9000;  // open sea with no ground below
+    if (float ground; GroundProbe::HeightBelow(StartX, StartZ, ground)) StartY = ground + 3;
+    a->SetPosition(Vec3(StartX, StartY, StartZ));
+    a->transform().SetEulerAngles(heading);
 }
 
 void Level::ApplyCameraSetting() {

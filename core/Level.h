@@ -16,11 +16,13 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 class Aircraft;
 class AircraftCamera;
 class AircraftItem;
+struct ChallengerRelativePosition;
 class GUIMessage;
 class LevelStep;
 class SingleControlManager;
@@ -131,6 +133,9 @@ public:
                                         std::shared_ptr<TextMessageEntity> message, SingleControlManager* tutorialControl,
                                         std::string tutorialVerb);
     void OnApplicationPause(bool paused) override;
+    // Places the vehicle relative to a reference: in flight at the record's height and the start
+    // speed, or on the ground found below (the start fields are written only then).
+    void setChallengerPosition(engine::Transform& ILS, const ChallengerRelativePosition& position);
     // Draws the random start pose (position around the scene origin, height, heading, speed).
     void DrawRandomStart();
 
