@@ -15,6 +15,7 @@
 #include "world/TW_ILS.h"
 #include "world/TW_Main.h"
 #include "world/TW_NavigationTarget.h"
+#include "world/TW_WorldManager.h"
 
 using engine::Vec3;
 
@@ -22,11 +23,21 @@ namespace {
 
 // ---- What navigation needs of the world manager ----
 // The waypoint list of the world block, or null without a world manager.
-const TW_WaypointList* WorldWaypoints() { return nullptr; }
-// The scene position of a coordinate at height 0.
-Vec3 WorldPosition(const TW_Coordinate&) { return Vec3(0); }
+const TW_WaypointList* WorldWaypoints() {
+    TW_WorldManager* wm = TW_WorldManager::instance();
+    return wm ? &wm->Waypoints : nullptr;
+}
+// The scene position of a coordinate at height 0 (zero without a world manager).
+Vec3 WorldPosition(const TW_Coordinate& c) {
+    TW_WorldManager* wm = TW_WorldManager::instance();
+    return wm ? wm->WorldPositionFromCoords(c.Latitude, c.Longitude) : Vec3(0);
+}
 // The vehicle's geographic position, when the world knows it.
-std::optional<TW_Coordinate> WorldHere() { return std::nullopt; }
+std::optional<TW_Coordinate> WorldHere() {
+    TW_WorldManager* wm = TW_WorldManager::instance();
+    if (!wm) return std::nullopt;
+    return TW_Coordinate(wm->CurrentLongitude, wm->CurrentLatitude);
+}
 
 Vec3 VehiclePosition() {
     StateManager* sm = StateManager::ActiveStateManager.get();
