@@ -24,6 +24,7 @@
 #include "frontend/MenuViewReplay.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
+#include "world/TW_WorldManager.h"
 
 using namespace engine;
 
@@ -109,12 +110,14 @@ void BuildLevelScene(Scene& scene) {
     panel.AddComponent<ControlPanelManager>();
     ui.CreateChild("TargetMarks").AddComponent<GUITargetMarks>();
     scene.CreateObject("StateManager").AddComponent<StateManager>();
+    TW_WorldManager::CreateWorld(scene);
     // Last: its creation hook creates the level, which finds everything above.
     scene.runtime().Instantiate("Menu/Manager");
 }
 
 void RegisterLevelScenes() {
     Templates::Register("Menu/Manager", BuildManager);
+    TW_WorldManager::RegisterTemplates();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
 }

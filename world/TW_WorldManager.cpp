@@ -7,7 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Registry.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "world/BundleCache.h"
 #include "world/TW_TerrainManager.h"
@@ -43,6 +47,33 @@ TW_WorldManager::~TW_WorldManager() {
 }
 
 TW_WorldManager* TW_WorldManager::instance() { return g_instance.get(); }
+
+TW_WorldManager& TW_WorldManager::CreateWorld(engine::Scene& scene) {
+    SceneObject& root = scene.CreateObject("WorldManager");
+    auto& wm = root.AddComponent<TW_WorldManager>();
+    wm.Airs.Reset(&scene.CreateObject("Airs"));
+    wm.TerrainManager.Reset(&TW_TerrainManager::Create(root));
+    return wm;
+}
+
+void TW_WorldManager::RegisterTemplates() {
+    // A flat, pale sheet of cloud 3 km across, drawn from both sides.
+    engine::Templates::Register("tworld/scene/cloud", [](SceneObject& root) {
+        static const auto mesh = engine::Primitives::Plane(3000, 2000, engine::Color(1, 1, 1, 0.55f));
+        static const auto material = [] {
+            auto m = std::make_shared<engine::Material>();
+            m->name = "Cloud";
+            m->shader = "Transparent/Diffuse";
+            m->color = engine::Color(1, 1, 1, 0.55f);
+            m->renderQueue = 3000;
+            return m;
+        }();
+        root.AddComponent<engine::MeshFilter>().mesh = mesh;
+        auto& r = root.AddComponent<engine::MeshRenderer>();
+        r.SetSharedMaterial(material);
+        r.castShadows = false;
+    });
+}
 
 void TW_WorldManager::Awake() {
     if (g_instance) return;  // a second world manager leaves the first in charge

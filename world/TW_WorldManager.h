@@ -18,6 +18,7 @@
 #include "world/TW_WorldPart.h"
 
 namespace engine {
+class Scene;
 class SceneObject;
 }
 class IUpdateProgress;
@@ -95,6 +96,11 @@ public:
     static float CalculatePixelFromLongitude(float longitude);
     static float CalculateLatitudeFromPixel(float py);
     static float CalculateLongitudeFromPixel(float px);
+
+    // The world of a level scene: the manager, the air node "Airs" and the standard terrain.
+    static TW_WorldManager& CreateWorld(engine::Scene& scene);
+    // The templates the terrain loads by name ("tworld/scene/cloud"); called once at start-up.
+    static void RegisterTemplates();
 
     void Awake() override;
     void FixedUpdate() override;

@@ -549,7 +549,36 @@ async function main() {
   log(`${files} height images, ${(bytes / 1048576).toFixed(1)} MB, written to ${outDir}`);
 }
 
+// Small tiling ground textures of our own, one per name the terrain tiles load: a base colour with
+// value-noise mottling that repeats across the 64-pixel edge.
+const TEXTURES = {
+  europe: [96, 128, 64], europe_forest: [52, 84, 40], europe_city: [128, 122, 112],
+  forest_forest: [38, 66, 32], forest_city: [118, 112, 104],
+  oriental: [128, 132, 80], oriental_forest: [60, 92, 48], oriental_city: [140, 128, 110],
+  desert: [200, 170, 120], desert_forest: [150, 140, 90], desert_city: [176, 160, 132],
+  artic: [230, 234, 240], artic_forest: [120, 140, 130], artic_city: [180, 180, 184],
+  peak: [130, 124, 118], water: [40, 80, 110],
+};
+function writeTextures(dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  const N = 64;
+  for (const [name, [r, g, b]] of Object.entries(TEXTURES)) {
+    const px = new Uint8Array(N * N * 3);
+    for (let y = 0; y < N; y++)
+      for (let x = 0; x < N; x++) {
+        // Periodic noise: sample on a torus so the texture tiles without seams.
+        const a = x / N * 2 * Math.PI, c = y / N * 2 * Math.PI;
+        const n = valueNoise(8 + 3 * Math.cos(a), 8 + 3 * Math.sin(a)) * 0.5 + valueNoise(20 + 3 * Math.cos(c), 20 + 3 * Math.sin(c)) * 0.5;
+        const k = 1 + 0.18 * n;
+        const i = (y * N + x) * 3;
+        px[i] = Math.min(255, r * k); px[i + 1] = Math.min(255, g * k); px[i + 2] = Math.min(255, b * k);
+      }
+    fs.writeFileSync(path.join(dir, name + '.png'), encodePng(N, N, px));
+  }
+}
+
 if (isMainThread) {
+  writeTextures(path.join(outDir, '..', 'textures'));
   main().catch(e => { console.error(e); process.exit(1); });
 } else {
   parentPort.postMessage(work(workerData));
