@@ -14,16 +14,6 @@
 using engine::Log;
 using engine::Vec3;
 
-namespace {
-
-float WrapLongitude(float lon) {
-    if (lon > 180) return lon - 360;
-    if (lon < -180) return lon + 360;
-    return lon;
-}
-
-}  // namespace
-
 TW_TerrainManager::TW_TerrainManager() {
     AnswerMessage("setNeighbors", [this] { setNeighbors(); });
 }
@@ -141,8 +131,7 @@ void TW_TerrainManager::FixedUpdate() {
     if (!vehicle) return;
     const Vec3 p = vehicle->transform().position();
     const float size = LatitudeHeight;
-    CurrentLongitude = WrapLongitude(CalculateLongitudeFromPixel(
-        wm->PxAbsQuadroStartX + PxStartX + 16 + (p.x + size / 2) / (size / 16)));
+    CurrentLongitude = CalculateLongitudeFromPixel(wm->PxAbsQuadroStartX + PxStartX + 16 + (p.x + size / 2) / (size / 16));
     CurrentLatitude = CalculateLatitudeFromPixel(wm->PxAbsQuadroStartY + PxStartY + 16 + (p.z + size / 2) / (size / 16));
     wm->CurrentLatitude = CurrentLatitude;
     wm->CurrentLongitude = CurrentLongitude;
@@ -153,53 +142,24 @@ void TW_TerrainManager::FixedUpdate() {
     else if (p.x < -size / 2 - ScrollMargin) leftMercator();
 }
 
-void TW_TerrainManager::upMercator() {
+// Scrolls while the grid stays inside the height buffer (start 4..456); at the bound the world
+// is reloaded around the vehicle instead.
+void TW_TerrainManager::ScrollOrReload(bool inside, int& start, int step, void (TW_TerrainManager::*scroll)()) {
     TW_WorldManager* wm = TW_WorldManager::instance();
-    if (PxStartY <= 440) {
-        isLoading = true;
-        PxStartY += 16;
-        if (wm) wm->RefreshTerrainsSizeAndTextureSet();
-        up();
-    } else if (wm) {
-        wm->LoadWorld(CurrentLatitude, CurrentLongitude);
+    if (!inside) {
+        if (wm) wm->LoadWorld(CurrentLatitude, CurrentLongitude);
+        return;
     }
+    isLoading = true;
+    start += step;
+    if (wm) wm->RefreshTerrainsSizeAndTextureSet();
+    (this->*scroll)();
 }
 
-void TW_TerrainManager::downMercator() {
-    TW_WorldManager* wm = TW_WorldManager::instance();
-    if (PxStartY >= 20) {
-        isLoading = true;
-        PxStartY -= 16;
-        if (wm) wm->RefreshTerrainsSizeAndTextureSet();
-        down();
-    } else if (wm) {
-        wm->LoadWorld(CurrentLatitude, CurrentLongitude);
-    }
-}
-
-void TW_TerrainManager::rightMercator() {
-    TW_WorldManager* wm = TW_WorldManager::instance();
-    if (PxStartX <= 440) {
-        isLoading = true;
-        PxStartX += 16;
-        if (wm) wm->RefreshTerrainsSizeAndTextureSet();
-        right();
-    } else if (wm) {
-        wm->LoadWorld(CurrentLatitude, CurrentLongitude);
-    }
-}
-
-void TW_TerrainManager::leftMercator() {
-    TW_WorldManager* wm = TW_WorldManager::instance();
-    if (PxStartX >= 20) {
-        isLoading = true;
-        PxStartX -= 16;
-        if (wm) wm->RefreshTerrainsSizeAndTextureSet();
-        left();
-    } else if (wm) {
-        wm->LoadWorld(CurrentLatitude, CurrentLongitude);
-    }
-}
+void TW_TerrainManager::upMercator() { ScrollOrReload(PxStartY <= 440, PxStartY, 16, &TW_TerrainManager::up); }
+void TW_TerrainManager::downMercator() { ScrollOrReload(PxStartY >= 20, PxStartY, -16, &TW_TerrainManager::down); }
+void TW_TerrainManager::rightMercator() { ScrollOrReload(PxStartX <= 440, PxStartX, 16, &TW_TerrainManager::right); }
+void TW_TerrainManager::leftMercator() { ScrollOrReload(PxStartX >= 20, PxStartX, -16, &TW_TerrainManager::left); }
 
 void TW_TerrainManager::up() { Scroll(0, -1, "UP"); }
 void TW_TerrainManager::down() { Scroll(0, 1, "DOWN"); }
@@ -268,7 +228,7 @@ void TW_TerrainManager::LoadWorld(int pxstartx, int pxstarty) {
 Vec3 TW_TerrainManager::WorldPositionFromCoords(float Latitude, float Longitude) const {
     TW_WorldManager* wm = TW_WorldManager::instance();
     if (!wm) return Vec3(0);
-    const float lon0 = WrapLongitude(CalculateLongitudeFromPixel(static_cast<float>(wm->PxAbsQuadroStartX + PxStartX + 24)));
+    const float lon0 = CalculateLongitudeFromPixel(static_cast<float>(wm->PxAbsQuadroStartX + PxStartX + 24));
     const float lat0 = CalculateLatitudeFromPixel(static_cast<float>(wm->PxAbsQuadroStartY + PxStartY + 24));
     const float r = lat0 * TW_WorldGrid::DegToRad;
     const float x = (Longitude - lon0) * (LongitudeWidth / 39103.0f) * 111132.95f;

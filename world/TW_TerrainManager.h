@@ -83,6 +83,7 @@ private:
     // Shifts the grid by one cell in the direction of travel (dc east, dr south) and reloads the
     // three tiles that came round to the far side.
     void Scroll(int dc, int dr, const char* name);
+    void ScrollOrReload(bool inside, int& start, int step, void (TW_TerrainManager::*scroll)());
     void RunStage(int stage);
 
     IUpdateProgress* updateProgress_ = nullptr;

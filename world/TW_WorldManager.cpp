@@ -32,12 +32,6 @@ namespace {
 
 engine::Ref<TW_WorldManager> g_instance;
 
-float WrapLongitude(float lon) {
-    if (lon > 180) return lon - 360;
-    if (lon < -180) return lon + 360;
-    return lon;
-}
-
 }  // namespace
 
 TW_WorldManager::TW_WorldManager() = default;
@@ -202,7 +196,7 @@ void TW_WorldManager::LoadWorld(float Latitude, float Longitude) {
 
     PxAbsQuadroStartX = QuadroX * 256;
     PxAbsQuadroStartY = QuadroY * 256;
-    MapCenterLongitude = WrapLongitude(CalculateLongitudeFromPixel(static_cast<float>(PxAbsQuadroStartX + 256)));
+    MapCenterLongitude = CalculateLongitudeFromPixel(static_cast<float>(PxAbsQuadroStartX + 256));
     MapCenterLatitude = CalculateLatitudeFromPixel(static_cast<float>(PxAbsQuadroStartY + 256));
     const int order[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
     for (auto& o : order) WorldParts.push_back(std::make_unique<TW_WorldPart>(QuadroX + o[0], QuadroY + o[1]));

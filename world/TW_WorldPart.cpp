@@ -16,12 +16,6 @@ using engine::Log;
 
 namespace {
 
-float WrapLongitude(float lon) {
-    if (lon > 180) return lon - 360;
-    if (lon < -180) return lon + 360;
-    return lon;
-}
-
 // The nearest integer to channel × 256, which gives back the 8-bit value up to 127.
 int SettingsValue(float channel) { return static_cast<int>(std::lround(channel * 256.0f)); }
 
@@ -70,9 +64,9 @@ void TW_WorldPart::LoadWorldPart(int quadro_x, int quadro_y) {
     TextureSet = 1;
     const float q = static_cast<float>(TW_WorldGrid::QuadroPixels);
     QuadroCenterLatitude = TW_WorldGrid::LatitudeFromPixel(quadro_y * q + 128);
-    QuadroCenterLongitude = WrapLongitude(TW_WorldGrid::LongitudeFromPixel(column * q + 128, false));
-    const float west = WrapLongitude(TW_WorldGrid::LongitudeFromPixel(column * q, false));
-    float east = WrapLongitude(TW_WorldGrid::LongitudeFromPixel(column * q + q, false));
+    QuadroCenterLongitude = TW_WorldGrid::LongitudeFromPixel(column * q + 128);
+    const float west = TW_WorldGrid::LongitudeFromPixel(column * q);
+    float east = TW_WorldGrid::LongitudeFromPixel(column * q + q);
     if (column == TW_WorldGrid::QuadroColumns - 1) east = 180;
     const float south = TW_WorldGrid::LatitudeFromPixel(quadro_y * q);
     const float north = TW_WorldGrid::LatitudeFromPixel(quadro_y * q + q);
