@@ -24,6 +24,7 @@
 #include "frontend/MenuViewReplay.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
+#include "world/TW_NavigationManager.h"
 #include "world/TW_WorldManager.h"
 
 using namespace engine;
@@ -111,6 +112,7 @@ void BuildLevelScene(Scene& scene) {
     ui.CreateChild("TargetMarks").AddComponent<GUITargetMarks>();
     scene.CreateObject("StateManager").AddComponent<StateManager>();
     TW_WorldManager::CreateWorld(scene);
+    TW_NavigationManager::CreateInScene(scene);
     // Last: its creation hook creates the level, which finds everything above.
     scene.runtime().Instantiate("Menu/Manager");
 }

@@ -8,7 +8,9 @@
 #include "core/Level.h"
 #include "core/StateManager.h"
 #include "core/TargetTag.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/Time.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_AccurateILSCalculator.h"
@@ -51,6 +53,19 @@ float Bearing(const Vec3& from, const Vec3& to) { return std::atan2(to.x - from.
 TW_ILS* TW_NavigationManager::CurrentILS() const {
     if (ILSs.empty() || ilsIndex < 0 || ilsIndex >= static_cast<int>(ILSs.size())) return nullptr;
     return ILSs[ilsIndex].get();
+}
+
+TW_NavigationManager& TW_NavigationManager::CreateInScene(engine::Scene& scene) {
+    engine::SceneObject& o = scene.CreateObject("NavigationManager");
+    engine::SceneObject& c = o.CreateChild("ILSCalculator");
+    auto& cam = c.AddComponent<engine::Camera>();
+    cam.renderOnDemand = true;  // it never draws
+    cam.fieldOfView = kCalculatorFieldOfView;
+    cam.nearClipPlane = kCalculatorNear;
+    cam.farClipPlane = kCalculatorFar;
+    auto& nav = o.AddComponent<TW_NavigationManager>();
+    nav.AccurateILSCalculator = &c.AddComponent<TW_AccurateILSCalculator>();
+    return nav;
 }
 
 void TW_NavigationManager::Awake() {

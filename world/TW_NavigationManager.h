@@ -10,6 +10,9 @@
 #include "engine/Ref.h"
 #include "world/TW_NavigationState.h"
 
+namespace engine {
+class Scene;
+}
 class TargetTag;
 class TW_AccurateILSCalculator;
 class TW_ILS;
@@ -54,6 +57,13 @@ public:
     void NextTargetTag();
     // Advances the aid; false when it wrapped to the first aid or there is none.
     bool NextILS();
+
+    // The level scene's manager with its precise calculator: a camera that only projects, with
+    // the coverage (far), the short-final zone (near) and the needles' full scale (field of view).
+    static TW_NavigationManager& CreateInScene(engine::Scene& scene);
+    static constexpr float kCalculatorFieldOfView = 6;  // degrees: full needle at 3 deg vertically
+    static constexpr float kCalculatorNear = 500;       // m
+    static constexpr float kCalculatorFar = 30000;      // m
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/TargetTag.h"
 #include "core/quality/QualitySet.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"
@@ -379,7 +380,12 @@ void TW_TerrainPart::RefreshTerrainElements(int offsetx, int offsety) {
         if (o->children().empty()) continue;
         SceneObject* container = o->children().front().get();
         container->SetName(ap->Ident);
-        // The container's named target for navigation joins once targets exist.
+        // The airport's named target for navigation and markers: named before it registers.
+        container->SetActive(false);
+        auto& tag = container->AddComponent<TargetTag>();
+        tag.Name = ap->Ident;
+        tag.IsWaypoint = true;
+        container->SetActive(true);
         if (SceneObject* pieces = container->FindInDescendants("Pieces", false))
             for (auto& child : pieces->children())
                 BundleCache::Instantiate("tworld/pieces", child->name(), kBundle, child->transform().position(),

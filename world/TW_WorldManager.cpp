@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "world/BundleCache.h"
+#include "world/TW_AirportTemplate.h"
 #include "world/TW_TerrainManager.h"
 #include "world/TW_TerrainModeManager.h"
 #include "world/TW_WorldGrid.h"
@@ -74,6 +75,7 @@ void TW_WorldManager::Awake() {
     g_instance.Reset(this);
     owner_ = true;
     TW_Main::Init();
+    TW_AirportTemplate::RegisterStandard();
     InstantiatedElements.clear();
     if (!settings) {
         settings = BundleCache::LoadImage(TW_WorldPart::HeightsFolder, "settings", TW_WorldPart::Bundle);
