@@ -1,0 +1,28 @@
+// The vehicle's sound sources: engine, wind, gear, flaps, explosion, crash, skid, alarms, boom.
+// The airframe and the flight model play and stop them directly.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioSource.h"
+
+class AircraftAudio : public engine::Behaviour {
+public:
+    // Clips and gains, set by the vehicle's template.
+    engine::AudioClipPtr m_EngineSound, m_WindSound;
+    engine::AudioClipPtr m_GearSound, m_FlapSound, m_ExplosionSound, m_CrashSound, m_SkidSound, m_AlarmSound,
+        m_Alarm2Sound, m_SonicBoomSound;
+    float m_GearVolume = 0.7f, m_FlapVolume = 1, m_ExplosionVolume = 0.7f, m_CrashVolume = 0.5f, m_SkidVolume = 0.2f,
+          m_AlarmVolume = 0.7f, m_Alarm2Volume = 1, m_SonicBoomVolume = 1;
+
+    engine::Ref<engine::AudioSource> EngineSoundSource, WindSoundSource, GearSoundSource, FlapSoundSource,
+        ExplosionSoundSource, CrashSoundSource, SkidSoundSource, AlarmSoundSource, Alarm2SoundSource,
+        SonicBoomSoundSource;
+
+    // Creation: one source of each kind on the vehicle's object with its clip, none playing.
+    void Awake() override;
+    // At a crash: everything but the explosion and crash sounds stops.
+    virtual void StopAircraftSounds();
+    // At a replay start: every source but the sonic boom stops.
+    virtual void StopAll();
+};

@@ -1,0 +1,321 @@
+// The jets' templates: the object tree with the named parts the airframe moves, the body and its
+// colliders, the wheels, the effects, and the tuning that makes each fly like its real type.
+#include "vehicles/VehicleTemplates.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Registry.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "vehicles/Aircraft.h"
+#include "vehicles/AircraftAudio.h"
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// One wheel: where its strut sits on the airframe, its radius and how much of the weight it carries.
+struct WheelSpec {
+    const char* name;
+    Vec3 position;
+    float radius;
+    float weightShare;
+};
+
+// What the two jets differ in.
+struct JetSpec {
+    const char* id;
+    float length, span;  // m
+    float emptyWeight;   // kg
+    float maxPower;      // N
+    float maxSpeed;      // m/s
+    float stallSpeed;    // m/s
+    float fuelBurn;      // kg/s at full throttle
+    float internalFuel;  // kg, the catalogue's internal tanks (the play item's load replaces it)
+    Vec3 drag;           // right, up, forward coefficients
+    Vec3 inertia;        // principal moments, kg·m²: pitch, yaw, roll
+    Vec3 effects;        // torque per unit input and m/s: pitch, yaw, roll
+    bool aileronRudder;  // tail surfaces work as elevons
+    bool twinRudders;
+    bool afterburner;
+    bool externalTanks;
+    bool slats;
+    float cameraDistance, cameraHeight;
+    int initialMaxSpeed;
+    float maxLandingSpeed, maxTaxiSpeed, maxCarrierLandingSpeed, maxVerticalLandingSpeed;
+    Vec3 refuelOffset;
+    Vec3 probePosition;
+    std::vector<WheelSpec> wheels;  // front, left, right, then the others
+};
+
+// AV-8B Harrier II Plus: 6,340 kg empty, 105 kN, Mach 1.0 at sea level; bicycle gear with
+// outriggers under the wings.
+const JetSpec kHarrier{
+    "HAR", 14.12f, 9.25f, 6340, 105000, 301, 50, 6, 3500,
+    // 0.8 · 105 kN balances the forward drag 3 · 0.31 · V² at about 300 m/s.
+    Vec3(40, 20, 0.31f), Vec3(40000, 50000, 15000), Vec3(70, 7.5f, 330),
+    false, false, false, true, false,
+    18, 5, 250,
+    100, 40, 80, 10,
+    Vec3(0.9f, -4, -22), Vec3(-0.6f, 0.6f, 4.6f),
+    {{"WheelFront", Vec3(0, -1.22f, 3.6f), 0.28f, 0.25f},
+     {"WheelLeft", Vec3(-3.4f, -0.7f, -1.6f), 0.22f, 0.05f},
+     {"WheelRight", Vec3(3.4f, -0.7f, -1.6f), 0.22f, 0.05f},
+     {"WheelMain", Vec3(0, -1.1f, -0.9f), 0.4f, 0.65f}},
+};
+
+// F-35B Lightning II: 22,470 kg empty, 191 kN, Mach 1.6; tricycle gear, all-moving tails, twin
+// rudders, afterburner.
+const JetSpec kLightning{
+    "F35", 15.67f, 10.7f, 22470, 191000, 536, 60, 9, 4000,
+    // 0.8 · 191 kN balances 3 · 0.25 · V² at about 450 m/s at sea level.
+    Vec3(40, 20, 0.25f), Vec3(120000, 140000, 25000), Vec3(210, 21, 550),
+    true, true, true, false, true,
+    19, 5, 350,
+    110, 40, 85, 10,
+    Vec3(-0.8f, -4, -22), Vec3(0.6f, 0.7f, 5.2f),
+    {{"WheelFront", Vec3(0, -1.3f, 4.8f), 0.3f, 0.15f},
+     {"WheelLeft", Vec3(-1.6f, -1.2f, -0.8f), 0.4f, 0.425f},
+     {"WheelRight", Vec3(1.6f, -1.2f, -0.8f), 0.4f, 0.425f}},
+};
+
+constexpr float kSuspension = 0.4f;  // m, the travel a lowered wheel gets
+
+SceneObject& Part(SceneObject& parent, const std::string& name, const Vec3& position, bool mesh = true) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(position);
+    if (mesh) o.AddComponent<engine::MeshRenderer>();
+    return o;
+}
+
+engine::ParticleSystem& Particles(SceneObject& parent, const std::string& name, bool loop, float rate) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& ps = o.AddComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.loop = loop;
+    ps.emissionRate = rate;
+    return ps;
+}
+
+// The gear's clip: legs swing from stowed (0 s... retracted at the end) — time 0 is the
+// extended pose and the end is the retracted pose, as the airframe samples it.
+std::shared_ptr<engine::AnimationClip> GearClip(const std::vector<std::string>& legs) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "gear";
+    clip->length = 5;
+    for (const auto& leg : legs)
+        clip->curves.push_back({leg, engine::AnimationProperty::LocalEuler, {{0, Vec3(0)}, {5, Vec3(-90, 0, 0)}}});
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> RefuelClip(const std::string& probePath) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "refuel";
+    clip->length = 2;
+    clip->curves.push_back({probePath, engine::AnimationProperty::LocalEuler, {{0, Vec3(0, -60, 0)}, {2, Vec3(0)}}});
+    return clip;
+}
+
+void BuildJet(SceneObject& root, const JetSpec& s) {
+    // The body: its mass follows the fuel every step; the moments are a fighter's, and the control
+    // effects are sized against them for about 2 rad/s of roll and 0.5 rad/s of pitch at full
+    // deflection and 200 m/s (the torques grow with the speed, the angular drag with the rate).
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetMass(s.emptyWeight);
+    body.SetDrag(0.02f);
+    body.SetAngularDrag(0.05f);
+    body.SetInertiaTensor(s.inertia);
+
+    auto& a = root.AddComponent<Aircraft>();
+    auto& audio = root.AddComponent<AircraftAudio>();
+    // Silent stand-ins of the right lengths until the vehicle sounds are recorded.
+    using engine::AudioClip;
+    audio.m_EngineSound = AudioClip::Silence(std::string(s.id) + "_engine", 2);
+    audio.m_WindSound = AudioClip::Silence("wind", 2);
+    audio.m_GearSound = AudioClip::Silence("gear", 5);
+    audio.m_FlapSound = AudioClip::Silence("flaps", 1);
+    audio.m_ExplosionSound = AudioClip::Silence("explosion", 4);
+    audio.m_CrashSound = AudioClip::Silence("crash", 3);
+    audio.m_SkidSound = AudioClip::Silence("skid", 1);
+    audio.m_AlarmSound = AudioClip::Silence("stallalarm", 1);
+    audio.m_Alarm2Sound = AudioClip::Silence("alarm2", 1);
+    audio.m_SonicBoomSound = AudioClip::Silence("sonicboom", 2);
+
+    // Solid airframe for belly contacts and wrecks; the flight model never reads it.
+    auto& fuselage = root.AddComponent<engine::BoxCollider>();
+    fuselage.SetSize(Vec3(1.6f, 1.6f, s.length));
+    auto& wing = root.AddComponent<engine::BoxCollider>();
+    wing.SetSize(Vec3(s.span, 0.3f, 3.0f));
+    wing.SetCenter(Vec3(0, 0.2f, -1.0f));
+
+    a.EmptyWeight = s.emptyWeight;
+    a.MaxPower = s.maxPower;
+    a.MaxSpeed = s.maxSpeed;
+    a.StallSpeed = s.stallSpeed;
+    a.FuelBurnFactor = s.fuelBurn;
+    a.InitialFuel = a.FuelLeft = s.internalFuel;
+    a.drag = s.drag;
+    a.m_PitchEffect = s.effects.x;
+    a.m_YawEffect = s.effects.y;
+    a.m_RollEffect = s.effects.z;
+    a.AileronRudder = s.aileronRudder;
+    a.CameraDistance = s.cameraDistance;
+    a.CameraHeight = s.cameraHeight;
+    a.InitialMaxSpeed = s.initialMaxSpeed;
+    a.MaxLandingSpeed = s.maxLandingSpeed;
+    a.MaxTaxiSpeed = s.maxTaxiSpeed;
+    a.MaxCarrierLandingSpeed = s.maxCarrierLandingSpeed;
+    a.MaxVerticalLandingSpeed = s.maxVerticalLandingSpeed;
+    a.RefuelOffset = s.refuelOffset;
+    // A softer centre for fine corrections, full authority at full deflection.
+    a.ControlResponseCurve.keys = {{0, 0}, {0.5f, 0.35f}, {1, 1}};
+
+    a.CenterOfMass.Reset(&Part(root, "CenterOfMass", Vec3(0, 0, 0.2f), false));
+
+    // The intact model with every moving part the airframe drives.
+    SceneObject& model = Part(root, "Model", Vec3(0), false);
+    a.goModel.Reset(&model);
+    Part(model, "Fuselage", Vec3(0));
+    Part(model, "CockpitCamera", Vec3(0, 0.9f, s.length * 0.32f), false);
+    a.MainMaterial = std::make_shared<engine::Material>();
+    a.MainMaterial->name = std::string(s.id) + "_body";
+    if (auto* r = model.FindChild("Fuselage")->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(a.MainMaterial);
+
+    const float wingX = s.span * 0.4f;
+    a.goAileronLeft.Reset(&Part(model, "AileronLeft", Vec3(-wingX, 0.2f, -2.0f)));
+    a.goAileronRight.Reset(&Part(model, "AileronRight", Vec3(wingX, 0.2f, -2.0f)));
+    a.goFlaps = {&Part(model, "FlapLeft", Vec3(-wingX * 0.5f, 0.2f, -2.2f)),
+                 &Part(model, "FlapRight", Vec3(wingX * 0.5f, 0.2f, -2.2f))};
+    if (s.slats)
+        a.goSlats = {&Part(model, "SlatLeft", Vec3(-wingX * 0.6f, 0.25f, 0.4f)),
+                     &Part(model, "SlatRight", Vec3(wingX * 0.6f, 0.25f, 0.4f))};
+    const float tail = -s.length * 0.42f;
+    a.goRudderV.Reset(&Part(model, "ElevatorLeft", Vec3(-1.8f, 0.3f, tail)));
+    a.goRudderVb.Reset(&Part(model, "ElevatorRight", Vec3(1.8f, 0.3f, tail)));
+    if (s.twinRudders) {
+        a.goRudder.Reset(&Part(model, "RudderLeft", Vec3(-1.1f, 1.6f, tail)));
+        a.goRudderb.Reset(&Part(model, "RudderRight", Vec3(1.1f, 1.6f, tail)));
+        // The rudders toe out together to brake.
+        a.goSpoilersy = {a.goRudder};
+        a.goSpoilersym = {a.goRudderb};
+    } else {
+        a.goRudder.Reset(&Part(model, "Rudder", Vec3(0, 1.8f, tail)));
+        a.goSpoilersx = {&Part(model, "AirBrake", Vec3(0, -0.8f, -1.5f))};
+    }
+    a.goHook.Reset(&Part(model, "Hook", Vec3(0, -0.6f, tail + 1.0f)));
+    a.Wire.Reset(&Part(*a.goHook, "Wire", Vec3(0, -0.4f, -1.2f), false));
+    SceneObject& probe = Part(model, "RefuelProbe", s.probePosition);
+    a.goRefuels = {&probe};
+    a.goEngines = {&Part(model, "EngineGlow", Vec3(0, 0, tail - 0.6f))};
+    if (auto* r = a.goEngines.front()->GetComponent<engine::Renderer>()) {
+        auto glow = std::make_shared<engine::Material>();
+        glow->SetColor("_TintColor", engine::Color{1, 0.55f, 0.25f, 0});
+        r->SetSharedMaterial(glow);
+    }
+    if (s.afterburner) {
+        a.goBurnSx.Reset(&Part(model, "Burner", Vec3(0, 0, tail - 1.2f)));
+        a.goBurnSx->SetActive(false);
+    }
+    if (s.externalTanks) {
+        a.goExternalTanks = {&Part(model, "TankLeft", Vec3(-1.6f, -0.6f, -0.5f)),
+                             &Part(model, "TankRight", Vec3(1.6f, -0.6f, -0.5f))};
+        for (auto& t : a.goExternalTanks) t->SetActive(false);
+    }
+
+    // Gear legs (shown with the gear down) and doors (shown with it up).
+    SceneObject& legs = Part(model, "GearLegs", Vec3(0), false);
+    SceneObject& doors = Part(model, "GearDoors", Vec3(0), false);
+    std::vector<std::string> legPaths;
+    for (const auto& w : s.wheels) {
+        Part(legs, std::string(w.name) + "Leg", w.position);
+        legPaths.push_back(std::string("GearLegs/") + w.name + "Leg");
+        Part(doors, std::string(w.name) + "Door", w.position + Vec3(0, 0.5f, 0));
+    }
+    a.goLandingMeshesOn = {&legs};
+    a.goLandingMeshesOff = {&doors};
+    a.goGroundCollision = {&legs};
+    a.goWheelMeshFront.Reset(legs.FindChild("WheelFrontLeg"));
+
+    auto& anim = model.AddComponent<engine::Animation>();
+    anim.AddClip(GearClip(legPaths));
+    anim.AddClip(RefuelClip("RefuelProbe"));
+
+    // The wreck, shown after an explosion.
+    SceneObject& wreck = Part(root, "ModelDestroyed", Vec3(0), false);
+    Part(wreck, "Wreck", Vec3(0));
+    wreck.SetActive(false);
+    a.goModelDestroyed.Reset(&wreck);
+
+    // Wheels: springs that hold the weight share at 30 % of their travel (they push from full
+    // extension on), so a firm touchdown still stops within the strut, damped at 0.7 of critical
+    // so it does not bounce the jet back into the air.
+    const float weight = (s.emptyWeight + s.internalFuel) * 9.81f;
+    for (size_t i = 0; i < s.wheels.size(); ++i) {
+        const WheelSpec& w = s.wheels[i];
+        SceneObject& go = Part(root, w.name, w.position, false);
+        auto& wc = go.AddComponent<engine::WheelCollider>();
+        wc.SetRadius(w.radius);
+        wc.SetSuspensionDistance(kSuspension);
+        const float k = weight * w.weightShare / (0.3f * kSuspension);
+        wc.SetSuspensionSpring(engine::JointSpring{k, 0.7f * 2 * std::sqrt(k * weight * w.weightShare / 9.81f), 0});
+        if (i == 0) a.goWheelFront.Reset(&go);
+        else if (i == 1) a.goWheelLeft.Reset(&go);
+        else if (i == 2) a.goWheelRight.Reset(&go);
+        else a.goWheelAux.emplace_back(&go);
+    }
+
+    // Effects.
+    SceneObject& explosion = Part(root, "Explosion", Vec3(0), false);
+    Particles(explosion, "Fire", false, 200);
+    Particles(explosion, "Debris", false, 80);
+    a.goExplosion.Reset(&explosion);
+    a.goSplash.Reset(&Particles(root, "Splash", true, 60).sceneObject());
+    a.SmokeSystem.Reset(&Particles(root, "Smoke", true, 40));
+    a.goSmokeLaunch.Reset(&Particles(root, "SmokeLaunch", true, 100).sceneObject());
+}
+
+void BuildShadow(SceneObject& root) {
+    // The projected shadow follows the vehicle; its camera and projector belong to the shadow code.
+    Part(root, "ShadowProjector", Vec3(0, 50, 0), false);
+}
+
+void BuildCockpit(SceneObject& root, const JetSpec& s) {
+    // The inner cockpit: the probe seen from the seat is the part the level hands to the airframe.
+    SceneObject& view = Part(root, "CockpitView", Vec3(0), false);
+    Part(view, "Panel", Vec3(0, -0.3f, 0.6f));
+    SceneObject& refuel = Part(view, "Refuel", s.probePosition - Vec3(0, 0.9f, s.length * 0.32f));
+    if (auto* r = refuel.GetComponent<engine::MeshRenderer>()) r->SetEnabled(false);
+}
+
+void BuildExplosion(SceneObject& root) {
+    for (auto [name, rate] : {std::pair{"Flash", 400.0f}, {"Fireball", 150.0f}, {"Smoke", 40.0f}}) {
+        auto& ps = Particles(root, name, false, rate);
+        ps.duration = 3;
+        ps.playOnAwake = true;
+    }
+    engine::Runtime::Current().Destroy(&root, VehicleTemplates::kExplosionLifetime);
+}
+
+}  // namespace
+
+void VehicleTemplates::Register() {
+    for (const JetSpec* s : {&kHarrier, &kLightning}) {
+        const std::string base = std::string("Aircrafts/") + s->id;
+        engine::Templates::Register(base + "/Aircraft", [s](SceneObject& root) { BuildJet(root, *s); });
+        engine::Templates::Register(base + "/Shadow", [](SceneObject& root) { BuildShadow(root); });
+        engine::Templates::Register(base + "/Cockpit", [s](SceneObject& root) { BuildCockpit(root, *s); });
+    }
+    engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
+}
