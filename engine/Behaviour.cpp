@@ -7,7 +7,11 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+// A behaviour whose object went without a teardown (made while a scene was being torn down)
+// must not stay listed, or the next frame would call into freed memory.
+Behaviour::~Behaviour() {
+    if (runtime_) runtime_->Forget(this);
+}
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && owner() && sceneObject().activeInHierarchy(); }
 

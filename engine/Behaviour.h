@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class Runtime;
 struct Collision;
 
 using MessageArg = std::any;
@@ -71,6 +72,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    Runtime* runtime_ = nullptr;  // set while the runtime lists this behaviour
+    size_t slot_ = 0;             // its place in that list, for a constant-time removal
     std::unordered_map<std::string, MessageHandler> messages_;
 };
 

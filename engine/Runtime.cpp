@@ -2,6 +2,7 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
@@ -16,6 +17,7 @@ Runtime* g_current = nullptr;
 // Frames are given in float seconds: a timer due within this much counts as due, so that
 // five frames of 0.02 s reach a 0.1 s wait.
 constexpr double kTimeSlack = 1e-5;
+constexpr float kMaxTimeScale = 100;
 }
 
 Runtime::Runtime() {
@@ -27,8 +29,8 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     for (auto* s : systemOrder_) s->SceneUnloading(*scene_);
-    for (auto& r : scene_->roots_) TearDown(*r);
-    for (auto& r : persistent_->roots_) TearDown(*r);
+    TearDownRoots(*scene_);
+    TearDownRoots(*persistent_);
     routines_.clear();
     scene_.reset();
     persistent_.reset();
@@ -54,14 +56,23 @@ void Runtime::SetFixedDeltaTime(float dt) {
     fixedDeltaTime_ = dt;
 }
 
-void Runtime::SetTimeScale(float s) { timeScale_ = s > 0 ? s : 0; }
+// An endless scale would make the fixed-step loop endless: the scale is capped.
+void Runtime::SetTimeScale(float s) { timeScale_ = s > 0 ? std::min(s, kMaxTimeScale) : 0; }
+
+void Runtime::SetMaximumDeltaTime(float s) {
+    if (!(s > 0) || !std::isfinite(s)) {
+        Log::Warning("the maximum frame time must be a finite time above 0; kept " + std::to_string(maximumDeltaTime_));
+        return;
+    }
+    maximumDeltaTime_ = s;
+}
 
 void Runtime::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) Frame(dt);
 }
 
 void Runtime::Frame(float dt) {
-    if (!(dt >= 0)) dt = 0;
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     ++frameCount_;
     unscaledDeltaTime_ = dt;
     unscaledTime_ += dt;
@@ -167,16 +178,40 @@ void Runtime::EndConstruction(SceneObject* root) {
 }
 
 void Runtime::Register(Behaviour* b) {
+    if (b->runtime_) return;
+    b->runtime_ = this;
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     ++liveBehaviours_;
 }
 
 void Runtime::Unregister(Behaviour* b) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (it != behaviours_.end()) {
-        *it = nullptr;
-        --liveBehaviours_;
-    }
+    if (b->runtime_ != this) return;
+    behaviours_[b->slot_] = nullptr;
+    b->runtime_ = nullptr;
+    --liveBehaviours_;
+}
+
+void Runtime::Forget(Behaviour* b) {
+    StopRoutines(b);
+    CancelDelayedCalls(b, nullptr);
+    std::erase_if(pendingStart_, [b](const Ref<Behaviour>& r) { return r.get() == b; });
+    Unregister(b);
+}
+
+void Runtime::CompactBehaviours() {
+    size_t n = 0;
+    for (Behaviour* b : behaviours_)
+        if (b) {
+            b->slot_ = n;
+            behaviours_[n++] = b;
+        }
+    behaviours_.resize(n);
+}
+
+// By index: destroy hooks may make new roots, which are torn down in turn.
+void Runtime::TearDownRoots(Scene& scene) {
+    for (size_t i = 0; i < scene.roots_.size(); ++i) TearDown(*scene.roots_[i]);
 }
 
 size_t Runtime::behaviourCount() const { return liveBehaviours_; }
@@ -321,7 +356,7 @@ void Runtime::DestroyPending() {
         for (auto& o : objs)
             if (SceneObject* p = o.get()) DestroyNow(*p);
     }
-    std::erase(behaviours_, nullptr);
+    CompactBehaviours();
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->Done() && !r->running; });
 }
 
@@ -346,10 +381,10 @@ bool Runtime::LoadSceneImmediate(const std::string& name) {
     }
     for (auto* s : systemOrder_) s->SceneUnloading(*scene_);
     ++iterating_;
-    for (auto& r : scene_->roots_) TearDown(*r);
+    TearDownRoots(*scene_);
     --iterating_;
     scene_ = std::make_unique<Scene>(*this, name);
-    std::erase(behaviours_, nullptr);
+    CompactBehaviours();
     std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& r) { return r->Done() && !r->running; });
     levelLoadTime_ = time_;
 

@@ -64,7 +64,7 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s);
     float maximumDeltaTime() const { return maximumDeltaTime_; }
-    void SetMaximumDeltaTime(float s) { maximumDeltaTime_ = s; }
+    void SetMaximumDeltaTime(float s);
     long frameCount() const { return frameCount_; }
     double timeSinceLevelLoad() const { return time() - levelLoadTime_; }
     bool inFixedStep() const { return inFixedStep_; }
@@ -150,6 +150,10 @@ private:
 
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
+    // Drops every trace of a behaviour: its list entry, delayed calls and routines.
+    void Forget(Behaviour* b);
+    void CompactBehaviours();
+    void TearDownRoots(Scene& scene);
     void Awaken(SceneObject& obj);
     void ObjectActivated(SceneObject& obj);
     void ObjectDeactivated(SceneObject& obj);

@@ -2,6 +2,8 @@
 // routines, messages, destruction, templates, scenes and finding.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,60 @@ TEST_F(RuntimeTest, SceneLoadHappensAtTheFrameEndAndKeepsPersistentObjects) {
     EXPECT_NE(rt.Find("Fresh"), nullptr);
     EXPECT_NEAR(rt.timeSinceLevelLoad(), 0.02, 1e-6);
     Scenes::Unregister("Test/Next");
+}
+
+namespace {
+// Leaves debris behind when it goes, as wrecks do.
+class Spawner : public Behaviour {
+public:
+    void OnDestroy() override {
+        for (int i = 0; i < 40; ++i)
+            Runtime::Current().CreateObject("Debris").AddComponent<Recorder>("debris");
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, ObjectsMadeByDestroyHooksDuringASceneChangeAreNotLeftListed) {
+    Scenes::Register("Test/Empty", [](Scene&) {});
+    rt.CreateObject("Wreck").AddComponent<Spawner>();
+    rt.CreateObject("Other").AddComponent<Recorder>("other");
+    rt.LoadScene("Test/Empty");
+    rt.Frames(3, 0.02f);  // the debris went with the old scene: nothing of it may run
+    EXPECT_EQ(rt.behaviourCount(), 0u);
+    EXPECT_EQ(rt.Find("Debris"), nullptr);
+    rt.CreateObject("Last").AddComponent<Spawner>();  // and again when the runtime itself goes
+    Scenes::Unregister("Test/Empty");
+}
+
+TEST_F(RuntimeTest, ManyBehavioursDestroyedInOneFrameLeaveTheRestRunning) {
+    std::vector<Recorder*> keep;
+    for (int i = 0; i < 300; ++i) {
+        auto& o = rt.CreateObject("O" + std::to_string(i));
+        auto& r = o.AddComponent<Recorder>();
+        if (i % 3 == 0)
+            rt.Destroy(&o);
+        else
+            keep.push_back(&r);
+    }
+    rt.Frame(0.02f);
+    EXPECT_EQ(rt.behaviourCount(), 200u);
+    rt.Destroy(&keep.front()->sceneObject());
+    rt.Frame(0.02f);
+    EXPECT_EQ(rt.behaviourCount(), 199u);
+    EXPECT_EQ(keep.back()->updates, 2);
+}
+
+TEST_F(RuntimeTest, EndlessTimesNeverStallTheLoop) {
+    auto& r = rt.CreateObject("A").AddComponent<Recorder>();
+    rt.SetTimeScale(std::numeric_limits<float>::infinity());
+    rt.SetMaximumDeltaTime(std::numeric_limits<float>::infinity());  // refused
+    rt.Frame(0.02f);
+    EXPECT_EQ(r.fixed, 100);
+    EXPECT_LE(rt.timeScale(), 100.0f);
+    rt.SetTimeScale(1);
+    rt.Frame(std::numeric_limits<float>::infinity());  // a broken clock counts as no time
+    EXPECT_TRUE(std::isfinite(rt.unscaledTime()));
+    EXPECT_EQ(r.updates, 2);
 }
 
 TEST_F(RuntimeTest, SetParentKeepsOrDropsTheWorldPose) {
