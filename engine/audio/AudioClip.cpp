@@ -1,6 +1,8 @@
 // Decoding sounds from WAV and OGG resources.
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -34,7 +36,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> b, std::string_vie
             data = body;
             dataSize = std::min<size_t>(size, avail);  // a truncated file keeps what it has
         }
-        pos += 8 + size + (size & 1);
+        pos += 8 + static_cast<size_t>(size) + (size & 1);  // in size_t: a huge size must not wrap to 0
     }
     bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 32);
     bool flt = format == 3 && bits == 32;
@@ -53,7 +55,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> b, std::string_vie
         if (flt) {
             float f;
             std::memcpy(&f, s, 4);
-            clip->samples[i] = f;
+            clip->samples[i] = std::isfinite(f) ? f : 0.0f;  // a NaN would poison the mix
         } else if (bits == 8) {
             clip->samples[i] = (static_cast<int>(s[0]) - 128) / 128.0f;
         } else if (bits == 16) {
@@ -125,7 +127,8 @@ std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds, i
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->frequency = frequency;
-    clip->samples.assign(static_cast<size_t>(std::max(0.0f, seconds) * frequency), 0.0f);
+    const double n = std::isfinite(seconds) && frequency > 0 ? std::max(0.0, double(seconds) * frequency) : 0.0;
+    clip->samples.assign(static_cast<size_t>(std::min(n, 1e9)), 0.0f);
     return clip;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -36,6 +37,27 @@ TEST(AudioClip, DecodesPcmWavAndRefusesOtherBytes) {
     EXPECT_FLOAT_EQ(clip->samples[2], -1.0f);
     std::vector<uint8_t> junk{'n', 'o', 'p', 'e'};
     EXPECT_EQ(AudioClip::Decode(junk, "junk"), nullptr);
+}
+
+TEST(AudioClip, HostileChunkSizesEndTheScanAndFloatNaNsBecomeSilence) {
+    // A chunk whose size wraps a 32-bit sum to 0 once made the chunk scan go round for ever.
+    auto bytes = Wav16(8000, 1, {100});
+    const uint8_t junk[] = {'J', 'U', 'N', 'K', 0xF8, 0xFF, 0xFF, 0xFF};
+    bytes.insert(bytes.begin() + 12, junk, junk + 8);
+    EXPECT_EQ(AudioClip::Decode(bytes, "wrap"), nullptr);
+
+    auto f = Wav16(8000, 1, {0, 0, 0, 0});  // 8 data bytes: two 32-bit floats
+    f[20] = 3;                               // IEEE float
+    f[34] = 32;                              // bits per sample
+    const float nan = std::numeric_limits<float>::quiet_NaN(), one = 1.0f;
+    std::memcpy(&f[44], &nan, 4);
+    std::memcpy(&f[48], &one, 4);
+    auto clip = AudioClip::Decode(f, "nan");
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->samples.size(), 2u);
+    EXPECT_EQ(clip->samples[0], 0.0f);
+    EXPECT_EQ(clip->samples[1], 1.0f);
+    EXPECT_TRUE(AudioClip::Silence("bad", std::numeric_limits<float>::infinity())->samples.empty());
 }
 
 TEST(AudioClip, AMissingClipIsSilentAndReportedOnce) {
