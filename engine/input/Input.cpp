@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -66,7 +67,10 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 
 void Input::SetKey(std::string_view k, bool down) { SetIn(S().keys, S().keysDown, S().keysUp, k, down); }
 void Input::SetButton(std::string_view a, bool down) { SetIn(S().buttons, S().buttonsDown, S().buttonsUp, a, down); }
-void Input::SetAxis(std::string_view axis, float v) { S().axes[std::string(axis)] = std::clamp(v, -1.0f, 1.0f); }
+// NaN would pass std::clamp and reach the controls; it reads as the centre.
+void Input::SetAxis(std::string_view axis, float v) {
+    S().axes[std::string(axis)] = std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+}
 void Input::SetAcceleration(const Vec3& a) { S().acceleration = a; }
 void Input::SetMousePosition(const Vec2& p) { S().mouse = p; }
 void Input::SetMouseButton(int b, bool down) {

@@ -1,6 +1,8 @@
 // The input facade: edges last one frame, keys drive the named axes, touches end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
@@ -46,6 +48,9 @@ TEST(Input, KeysDriveTheAxesUnlessAnAxisIsSet) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.4f);
     Input::SetAxis("Vertical", 7);
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+    Input::SetKey("d", false);
+    Input::SetAxis("Horizontal", std::nanf(""));  // a broken device reads as the centre, keys still steer
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1);
 }
 
 TEST(Input, EndedTouchesGoAtTheFrameEnd) {
