@@ -4,6 +4,7 @@
 
 #include "core/SelectByIds.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -25,7 +26,8 @@ using engine::Prefs;
 
 namespace {
 
-const std::string kVersion = "1.0.0";
+// A literal, not a std::string: a static initialiser elsewhere may ask for the version first.
+constexpr const char* kVersion = "1.0.0";
 const char* const kLanguages[] = {"english", "italian", "french", "german", "spanish"};
 
 // The fields with the values they take before the start-up steps change some of them.
@@ -210,7 +212,10 @@ void Master::initCulture() {
 
 eMarket Master::Market() { return S().market; }
 void Master::SetMarket(eMarket m) { S().market = m; }
-const std::string& Master::Version() { return kVersion; }
+const std::string& Master::Version() {
+    static const std::string version = kVersion;
+    return version;
+}
 
 // ---- Plain state ----
 
@@ -453,7 +458,8 @@ engine::Transform* Master::FindInChildrens(engine::Transform& parent, std::strin
 std::string Master::FormatTime(float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return {};
     // Rounded to hundredths before splitting, so 59.999 s reads 01:00.00 and never 00:60.00.
-    long long hundredths = std::llround(static_cast<double>(seconds) * 100.0);
+    // Capped: a damaged record of 3e38 s is out of a long long's range.
+    long long hundredths = std::llround(std::min(static_cast<double>(seconds) * 100.0, 9.0e18));
     long long minutes = hundredths / 6000;
     double rest = static_cast<double>(hundredths % 6000) / 100.0;
     return engine::Format(AppCulture(), "{0:00}:{1:00.00}", minutes, rest);

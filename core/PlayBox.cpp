@@ -36,8 +36,15 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// A stored result may be any finite float, up to 3e38: beyond the range of a long long the
+// conversion would be undefined, so it saturates.
+long long Whole(double value) {
+    constexpr double kLimit = 9.0e18;
+    return static_cast<long long>(std::clamp(value, -kLimit, kLimit));
+}
+
 // Leaderboards take integers: hundredths, to the nearest, halves to the even one.
-long long Hundredths(double value) { return static_cast<long long>(std::nearbyint(value * 100.0)); }
+long long Hundredths(double value) { return Whole(std::nearbyint(value * 100.0)); }
 
 // Whole milliseconds of a time, truncated on the decimal value the float stands for, so that a
 // stored 0.29 s shows .290 and not the .289 of its binary approximation.
@@ -46,7 +53,7 @@ long long WholeMilliseconds(float seconds) {
     auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
     double exact = 0;
     std::from_chars(text, end, exact);
-    return static_cast<long long>(std::floor(exact * 1000.0 + 1e-6));
+    return Whole(std::floor(exact * 1000.0 + 1e-6));
 }
 
 bool IsScenarioWithLeaderboard(std::string_view scenario) {

@@ -40,6 +40,8 @@ TEST_F(PlayBoxFormatTest, FormatValueInTwoCultures) {
         {ChallengerType::Refuel, 0.29f, "00:00.290", "00:00.290"},  // not .289 from the float's binary digits
         {ChallengerType::Hangar, 3599.999f, "59:59.999", "59:59.999"},
         {ChallengerType::FastCarrierLanding, 6000, "100:00.000", "100:00.000"},
+        // The largest float a damaged store can hold saturates instead of wrapping negative.
+        {ChallengerType::LevelTime, 3e38f, "150000000000000:00.000", "150000000000000:00.000"},
     };
     for (const Case& c : cases) {
         PlayBox p = Scored(c.type);
