@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -76,6 +77,10 @@ private:
     Quat trackedRot_{1, 0, 0, 0};
     float volume_ = 0;
     uint64_t serial_ = 0;  // creation order: keeps event order independent of addresses
+    // The behaviours that hear this collider's events, kept while the components they were
+    // found among (seen_) are all still there.
+    std::vector<Behaviour*> receivers_;
+    std::vector<Ref<Component>> seen_;
 
     bool trigger_ = false;
     float friction_ = 0.6f;

@@ -13,18 +13,36 @@ public:
     const Vec3& axis() const { return axis_; }
     void SetAxis(const Vec3& a);
     bool useLimits() const { return useLimits_; }
-    void SetUseLimits(bool on) { useLimits_ = on; }
+    void SetUseLimits(bool on) {
+        useLimits_ = on;
+        Wake();
+    }
     // Degrees from the pose the joint was built in.
     const JointLimits& limits() const { return limits_; }
-    void SetLimits(const JointLimits& l) { limits_ = l; }
+    void SetLimits(const JointLimits& l) {
+        limits_ = l;
+        Wake();
+    }
     bool useSpring() const { return useSpring_; }
-    void SetUseSpring(bool on) { useSpring_ = on; }
+    void SetUseSpring(bool on) {
+        useSpring_ = on;
+        Wake();
+    }
     const JointSpring& spring() const { return spring_; }
-    void SetSpring(const JointSpring& s) { spring_ = s; }
+    void SetSpring(const JointSpring& s) {
+        spring_ = s;
+        Wake();
+    }
     bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool on) { useMotor_ = on; }
+    void SetUseMotor(bool on) {
+        useMotor_ = on;
+        Wake();
+    }
     const JointMotor& motor() const { return motor_; }
-    void SetMotor(const JointMotor& m) { motor_ = m; }
+    void SetMotor(const JointMotor& m) {
+        motor_ = m;
+        Wake();
+    }
     // Degrees turned about the axis since the joint was built (0 while it does not hold).
     float angle() const;
 

@@ -50,6 +50,11 @@ void Joint::Rebuild() {
     if (world_) world_->JointChanged(*this);
 }
 
+void Joint::Wake() {
+    for (Rigidbody* rb : {builtA_, builtB_})
+        if (rb) rb->WakeUp();
+}
+
 void Joint::OnEnable() {
     if (!owner()) return;
     if (!body()) Log::Warning("joint on " + sceneObject().name() + " has no rigid body on its object");

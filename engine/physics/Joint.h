@@ -57,6 +57,8 @@ protected:
     virtual void Refresh(btTypedConstraint& c) {}
     // Anchors or bodies changed: the constraint is rebuilt at the next step.
     void Rebuild();
+    // Settings changed: the bodies wake to feel them.
+    void Wake();
     btTypedConstraint* constraint() const { return constraint_.get(); }
 
 private:

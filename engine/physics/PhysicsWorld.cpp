@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/Log.h"
@@ -127,6 +129,7 @@ PhysicsWorld::PhysicsWorld() {
     world_->setGravity(ToBt(gravity_));
     // Static objects keep their bounds until we move them ourselves.
     world_->setForceUpdateAllAabbs(false);
+    SetSolverIterations(20);
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
 }
@@ -160,6 +163,10 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::FrameStart() { quiet_ = false; }
 
 void PhysicsWorld::SceneUnloading(Scene&) { quiet_ = true; }
+
+int PhysicsWorld::solverIterations() const { return world_->getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int n) { world_->getSolverInfo().m_numIterations = std::clamp(n, 1, 200); }
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
     gravity_ = g;
@@ -639,6 +646,8 @@ void PhysicsWorld::SyncPoses() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Also the case no hook reports: a collider re-parented under another body.
+    structureDirty_ = true;
     SyncStructure();
     SyncPoses();
 }
@@ -731,9 +740,12 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject* o, int childIndex) c
     return nullptr;
 }
 
+int PhysicsWorld::touchingPairCount() const {
+    return int(std::count_if(touching_.begin(), touching_.end(), [](const Pair& p) { return p.live; }));
+}
+
 void PhysicsWorld::CollectContacts() {
-    std::vector<Pair> now;
-    std::unordered_map<PairKey, size_t, PairKeyHash> index;
+    samples_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -746,131 +758,163 @@ void PhysicsWorld::CollectContacts() {
             Collider* c1 = ColliderAt(o1, pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool swap = c1->serial_ < c0->serial_;
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            PairKey key(a, b);
-            auto [it, fresh] = index.try_emplace(key, now.size());
-            if (fresh) {
-                Pair p;
-                p.a = a;
-                p.b = b;
-                p.rawA = a;
-                p.rawB = b;
-                p.trigger = a->trigger_ || b->trigger_;
-                Vec3 va = a->body_ ? a->body_->preStepVelocity_ : Vec3(0);
-                Vec3 vb = b->body_ ? b->body_->preStepVelocity_ : Vec3(0);
-                p.relativeVelocity = vb - va;
-                now.push_back(std::move(p));
-            }
-            Pair& p = now[it->second];
+            Sample smp;
+            smp.a = swap ? c1 : c0;
+            smp.b = swap ? c0 : c1;
+            smp.ka = smp.a->serial_;
+            smp.kb = smp.b->serial_;
             // Bullet's normal points from body 1 towards body 0.
-            Vec3 n = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            p.points.push_back({FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), n});
-            p.separations.push_back(pt.getDistance());
-            p.impulse += n * pt.getAppliedImpulse();
+            smp.normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            smp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            smp.separation = pt.getDistance();
+            smp.impulse = pt.getAppliedImpulse();
+            smp.order = int(samples_.size());
+            samples_.push_back(smp);
         }
     }
-
-    std::vector<Pair> old = std::move(touching_);
-    touching_ = now;
-    touchingKeys_.clear();
-    for (auto& p : now) touchingKeys_.insert({p.rawA, p.rawB});
-    // Endings first, then beginnings and continuations, each in a stable order.
-    for (auto& p : old)
-        if (!index.count({p.rawA, p.rawB})) Deliver(Phase::Exit, p);
-    std::unordered_set<PairKey, PairKeyHash> before;
-    for (auto& p : old) before.insert({p.rawA, p.rawB});
-    for (auto& p : now) {
-        PairKey key(p.rawA, p.rawB);
-        if (!touchingKeys_.count(key)) continue;  // a hook removed one of the two
-        Deliver(before.count(key) ? Phase::Stay : Phase::Enter, p);
+    // Grouped by pair, in the colliders' creation order: the same scene gives the same events.
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
+        return std::tie(x.ka, x.kb, x.order) < std::tie(y.ka, y.kb, y.order);
+    });
+    previous_.clear();
+    for (const Pair& p : touching_)
+        if (p.live) previous_.push_back(p);
+    touching_.clear();
+    for (int i = 0; i < int(samples_.size());) {
+        const Sample& s0 = samples_[i];
+        Pair p;
+        p.ka = s0.ka;
+        p.kb = s0.kb;
+        p.a = s0.a;
+        p.b = s0.b;
+        p.trigger = s0.a->trigger_ || s0.b->trigger_;
+        Vec3 va = p.a->body_ ? p.a->body_->preStepVelocity_ : Vec3(0);
+        Vec3 vb = p.b->body_ ? p.b->body_->preStepVelocity_ : Vec3(0);
+        p.relativeVelocity = vb - va;
+        p.first = i;
+        while (i < int(samples_.size()) && samples_[i].ka == p.ka && samples_[i].kb == p.kb) {
+            p.impulse += samples_[i].normal * samples_[i].impulse;
+            ++i;
+        }
+        p.count = i - p.first;
+        touching_.push_back(p);
+    }
+    // Endings first, then beginnings and continuations, each in key order.
+    auto less = [](const Pair& x, const Pair& y) { return std::tie(x.ka, x.kb) < std::tie(y.ka, y.kb); };
+    {
+        size_t j = 0;
+        for (Pair& old : previous_) {
+            while (j < touching_.size() && less(touching_[j], old)) ++j;
+            if (j < touching_.size() && !less(old, touching_[j])) continue;
+            old.count = 0;
+            Deliver(Phase::Exit, old);
+        }
+    }
+    size_t j = 0;
+    for (size_t i = 0; i < touching_.size(); ++i) {
+        Pair p = touching_[i];  // a hook may end pairs; the copy stays valid
+        while (j < previous_.size() && less(previous_[j], p)) ++j;
+        bool was = j < previous_.size() && !less(p, previous_[j]);
+        if (!touching_[i].live) continue;
+        Deliver(was ? Phase::Stay : Phase::Enter, p);
     }
 }
 
 void PhysicsWorld::ExitPairsOf(Collider& c) {
     std::vector<Pair> gone;
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->rawA == &c || it->rawB == &c) {
-            touchingKeys_.erase({it->rawA, it->rawB});
-            gone.push_back(std::move(*it));
-            it = touching_.erase(it);
-        } else {
-            ++it;
+    for (Pair& p : touching_)
+        if (p.live && (p.a == &c || p.b == &c)) {
+            p.live = false;
+            gone.push_back(p);
         }
-    }
     if (quiet_) return;
-    for (auto& p : gone) {
-        p.points.clear();
-        p.separations.clear();
+    for (Pair& p : gone) {
+        p.count = 0;
         p.impulse = Vec3(0);
         Deliver(Phase::Exit, p);
     }
 }
 
 void PhysicsWorld::Deliver(Phase phase, const Pair& p) {
-    Collider* a = p.a.get();
-    Collider* b = p.b.get();
-    if (!a || !b) return;
+    // Colliders stay in memory through the step; one that left the world hears no more.
+    if (p.a->world_ != this || p.b->world_ != this) return;
     if (p.trigger) {
-        SendTrigger(phase, *a, *b);
-        if ((b = p.b.get()) && (a = p.a.get())) SendTrigger(phase, *b, *a);
+        SendTrigger(phase, *p.a, *p.b);
+        if (p.a->world_ == this && p.b->world_ == this) SendTrigger(phase, *p.b, *p.a);
     } else {
-        SendCollision(phase, *a, p, true);
-        if ((b = p.b.get()) && p.a.get()) SendCollision(phase, *b, p, false);
+        SendCollision(phase, *p.a, p, true);
+        if (p.a->world_ == this && p.b->world_ == this) SendCollision(phase, *p.b, p, false);
     }
 }
 
 namespace {
-// The behaviours that hear about a collider's contacts: those of its object and of its body's object.
-std::vector<Ref<Behaviour>> Receivers(Collider& self, Rigidbody* body) {
-    std::vector<Ref<Behaviour>> out;
-    auto add = [&](SceneObject* o) {
-        for (auto& comp : o->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
-    };
-    add(self.owner());
-    if (body && body->owner() != self.owner()) add(body->owner());
-    return out;
+// The behaviours that hear about a collider's contacts: those of its object and of its body's
+// object, leaving out the physics components themselves. Found again only when a component of
+// either object came or went (a dead component's Ref reads null, so reused addresses cannot fool it).
+const std::vector<Behaviour*>& Receivers(Collider& self, Rigidbody* body, std::vector<Behaviour*>& cache,
+                                         std::vector<Ref<Component>>& seen) {
+    SceneObject* objects[2] = {self.owner(), body && body->owner() != self.owner() ? body->owner() : nullptr};
+    size_t i = 0;
+    bool same = true;
+    for (SceneObject* o : objects) {
+        if (!o) continue;
+        for (auto& comp : o->components()) {
+            if (i >= seen.size() || seen[i].get() != comp.get()) same = false;
+            ++i;
+        }
+    }
+    if (same && i == seen.size()) return cache;
+    cache.clear();
+    seen.clear();
+    for (SceneObject* o : objects) {
+        if (!o) continue;
+        for (auto& comp : o->components()) {
+            seen.emplace_back(comp.get());
+            auto* b = dynamic_cast<Behaviour*>(comp.get());
+            if (!b || dynamic_cast<Collider*>(b) || dynamic_cast<Rigidbody*>(b) || dynamic_cast<Joint*>(b)) continue;
+            cache.push_back(b);
+        }
+    }
+    return cache;
 }
 }  // namespace
 
 void PhysicsWorld::SendTrigger(Phase phase, Collider& self, Collider& other) {
-    Ref<Collider> otherRef(&other);
-    for (auto& r : Receivers(self, self.body_)) {
-        Behaviour* b = r.get();
-        Collider* o = otherRef.get();
-        if (!o) return;
-        if (!b || !b->isActiveAndEnabled()) continue;
+    // A copy: a hook may add components and refresh the cache.
+    std::vector<Behaviour*> receivers = Receivers(self, self.body_, self.receivers_, self.seen_);
+    for (Behaviour* b : receivers) {
+        if (other.world_ != this) return;
+        if (!b->isActiveAndEnabled()) continue;
         switch (phase) {
-            case Phase::Enter: b->OnTriggerEnter(*o); break;
-            case Phase::Stay: b->OnTriggerStay(*o); break;
-            case Phase::Exit: b->OnTriggerExit(*o); break;
+            case Phase::Enter: b->OnTriggerEnter(other); break;
+            case Phase::Stay: b->OnTriggerStay(other); break;
+            case Phase::Exit: b->OnTriggerExit(other); break;
         }
     }
 }
 
 void PhysicsWorld::SendCollision(Phase phase, Collider& self, const Pair& p, bool selfIsA) {
+    if (Receivers(self, self.body_, self.receivers_, self.seen_).empty()) return;
+    std::vector<Behaviour*> receivers = self.receivers_;
+    Collider* other = selfIsA ? p.b : p.a;
     Collision c;
-    Collider* other = selfIsA ? p.b.get() : p.a.get();
-    if (!other) return;
     c.collider = other;
     c.rigidbody = other->body_;
     float sign = selfIsA ? 1.0f : -1.0f;
     c.relativeVelocity = p.relativeVelocity * sign;
     c.impulse = p.impulse * sign;
-    c.contacts.reserve(p.points.size());
-    for (size_t i = 0; i < p.points.size(); ++i) {
+    c.contacts.reserve(p.count);
+    for (int i = p.first; i < p.first + p.count; ++i) {
         ContactPoint cp;
-        cp.point = p.points[i].first;
-        cp.normal = p.points[i].second * sign;
-        cp.separation = p.separations[i];
+        cp.point = samples_[i].point;
+        cp.normal = samples_[i].normal * sign;
+        cp.separation = samples_[i].separation;
         cp.thisCollider = &self;
         cp.otherCollider = other;
         c.contacts.push_back(std::move(cp));
     }
-    for (auto& r : Receivers(self, self.body_)) {
-        Behaviour* b = r.get();
-        if (!b || !b->isActiveAndEnabled()) continue;
+    for (Behaviour* b : receivers) {
+        if (!b->isActiveAndEnabled()) continue;
         switch (phase) {
             case Phase::Enter: b->OnCollisionEnter(c); break;
             case Phase::Stay: b->OnCollisionStay(c); break;
@@ -906,7 +950,10 @@ public:
         float fraction = 1;
         btVector3 normal{0, 0, 0};
     };
-    RayCollector(const PhysicsWorld& w, QueryFilter f, bool all) : w_(w), f_(f), all_(all) {}
+    RayCollector(const PhysicsWorld& w, QueryFilter f, bool all) : w_(w), f_(f), all_(all) {
+        // The default sub-simplex cast misses the surface of large boxes by centimetres.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);

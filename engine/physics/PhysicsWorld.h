@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,6 +43,9 @@ public:
 
     Vec3 gravity() const { return gravity_; }
     void SetGravity(const Vec3& g);
+    // Solver passes per step (20 by default: chains of joints hold firm).
+    int solverIterations() const;
+    void SetSolverIterations(int n);
     // Whether queries report trigger colliders unless they say otherwise (true by default).
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool on) { queriesHitTriggers_ = on; }
@@ -62,14 +63,15 @@ public:
     // Colliders whose shapes overlap the sphere.
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
                                          QueryTriggers triggers = QueryTriggers::UseGlobal);
-    // Brings bodies and static colliders to their transforms now (done before every step anyway);
-    // for queries right after moving objects by code.
+    // Brings bodies and static colliders to their transforms now (done before every step anyway),
+    // for queries right after moving objects by code; also settles which body each collider
+    // belongs to after objects were re-parented.
     void SyncTransforms();
 
     // Diagnostics.
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
-    int touchingPairCount() const { return static_cast<int>(touching_.size()); }
+    int touchingPairCount() const;
 
     // Registration, called by the components themselves.
     void AddCollider(Collider& c);
@@ -89,23 +91,29 @@ public:
     btDiscreteDynamicsWorld& bullet() { return *world_; }
 
 private:
+    // One contact point of a step, oriented from b towards a.
+    struct Sample {
+        uint64_t ka = 0, kb = 0;  // the colliders' serials, ka < kb
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Vec3 point{0, 0, 0};
+        Vec3 normal{0, 0, 0};
+        float separation = 0;
+        float impulse = 0;
+        int order = 0;
+    };
+    // Two colliders touching; contacts are samples_[first, first + count) of the step that found them.
     struct Pair {
-        Ref<Collider> a, b;
-        Collider* rawA = nullptr;
-        Collider* rawB = nullptr;
+        uint64_t ka = 0, kb = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
         bool trigger = false;
+        bool live = true;  // false once a collider left and its exit was sent
         Vec3 relativeVelocity{0, 0, 0};  // of b relative to a
         Vec3 impulse{0, 0, 0};           // on a
-        std::vector<std::pair<Vec3, Vec3>> points;  // point, normal towards a
-        std::vector<float> separations;
+        int first = 0, count = 0;
     };
     enum class Phase { Enter, Stay, Exit };
-    using PairKey = std::pair<const Collider*, const Collider*>;
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
-        }
-    };
     class PairFilter;
     class RayCollector;
     class SweepCollector;
@@ -157,8 +165,9 @@ private:
     std::vector<WheelCollider*> wheels_;
     std::vector<Joint*> joints_;
     std::vector<std::pair<const Rigidbody*, const Rigidbody*>> ignoredPairs_;
-    std::vector<Pair> touching_;
-    std::unordered_set<PairKey, PairKeyHash> touchingKeys_;
+    std::vector<Pair> touching_;  // sorted by (ka, kb)
+    std::vector<Pair> previous_;
+    std::vector<Sample> samples_;
     bool structureDirty_ = false;
     bool quiet_ = false;  // a scene is being torn down: no exit events
     Vec3 gravity_{0, -9.81f, 0};

@@ -42,14 +42,16 @@ void SoftDistanceConstraint::getInfo2(btConstraintInfo2* info) {
     const float h = 1.0f / info->fps;
     const float k = std::max(0.0f, spring);
     const float c = std::max(0.0f, damper);
-    // Implicit spring over one step: the row's error is corrected at rate k / (k·h + c) and the
-    // row gives way by 1 / (h·(k·h + c)) per unit impulse; scaled by the row's effective mass,
-    // which is how Bullet's solver reads its softness.
-    const float denom = k * h + c;
     const btVector3 rA = worldA_ - m_rbA.getCenterOfMassPosition();
     const btVector3 rB = worldB_ - m_rbB.getCenterOfMassPosition();
+    // Velocities the solver starts from: this step's forces (gravity included) already applied.
+    const btVector3 vA = m_rbA.getLinearVelocity() + m_rbA.getTotalForce() * (m_rbA.getInvMass() * h);
+    const btVector3 wA = m_rbA.getAngularVelocity() + m_rbA.getInvInertiaTensorWorld() * m_rbA.getTotalTorque() * h;
+    const btVector3 vB = m_rbB.getLinearVelocity() + m_rbB.getTotalForce() * (m_rbB.getInvMass() * h);
+    const btVector3 wB = m_rbB.getAngularVelocity() + m_rbB.getInvInertiaTensorWorld() * m_rbB.getTotalTorque() * h;
+    const btVector3 pointVelocity = (vA + wA.cross(rA)) - (vB + wB.cross(rB));
     const int s = info->rowskip;
-    btVector3 delta = worldA_ - worldB_;
+    const btVector3 delta = worldA_ - worldB_;
     for (int row = 0; row < rows_; ++row) {
         btVector3 n;
         float error;
@@ -71,8 +73,16 @@ void SoftDistanceConstraint::getInfo2(btConstraintInfo2* info) {
         btScalar inv = m_rbA.getInvMass() + angA.dot(m_rbA.getInvInertiaTensorWorld() * angA) + m_rbB.getInvMass() +
                        angB.dot(m_rbB.getInvInertiaTensorWorld() * angB);
         float effMass = inv > 1e-12f ? 1.0f / inv : 0.0f;
-        info->m_constraintError[row * s] = -error * k / denom;
-        info->cfm[row * s] = effMass / (h * denom);
+        // The implicit spring and damper over one step, for this row alone: with m the row's
+        // effective mass, the speed along it ends at (a·v0 + e)/(1 + a), where e = −k·x/(k·h + c)
+        // and a = m/(h·(k·h + c)). Bullet's solver reaches a target speed exactly and takes no
+        // softness above 1, so the softness is folded into the target and the rows stay hard.
+        float denom = k * h + c;
+        float target = -error * k / denom;
+        float a = effMass / (h * denom);
+        float v0 = n.dot(pointVelocity);
+        info->m_constraintError[row * s] = (a * v0 + target) / (1 + a);
+        info->cfm[row * s] = 0;
         if (point_) continue;
         // Outside the range the spring only pulls back in (or pushes back out).
         if (distance_ > hi_) {

@@ -10,14 +10,26 @@ class SpringJoint : public Joint {
 public:
     // N/m and N·s/m.
     float spring() const { return spring_; }
-    void SetSpring(float k) { spring_ = k > 0 ? k : 0; }
+    void SetSpring(float k) {
+        spring_ = k > 0 ? k : 0;
+        Wake();
+    }
     float damper() const { return damper_; }
-    void SetDamper(float c) { damper_ = c > 0 ? c : 0; }
+    void SetDamper(float c) {
+        damper_ = c > 0 ? c : 0;
+        Wake();
+    }
     // A maximum below the minimum counts as the minimum.
     float minDistance() const { return minDistance_; }
-    void SetMinDistance(float d) { minDistance_ = d > 0 ? d : 0; }
+    void SetMinDistance(float d) {
+        minDistance_ = d > 0 ? d : 0;
+        Wake();
+    }
     float maxDistance() const { return maxDistance_; }
-    void SetMaxDistance(float d) { maxDistance_ = d > 0 ? d : 0; }
+    void SetMaxDistance(float d) {
+        maxDistance_ = d > 0 ? d : 0;
+        Wake();
+    }
     // Distance between the anchors at the last step (0 while the joint does not hold).
     float currentDistance() const;
 

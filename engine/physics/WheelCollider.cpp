@@ -7,6 +7,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/SceneObject.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -89,15 +90,26 @@ void WheelCollider::Apply(float dt, const Vec3& gravity) {
     hit_.forwardDir = fwd;
     hit_.sidewaysDir = side;
 
-    Vec3 v = rb->GetPointVelocity(hit_.point);
+    // The tyre forces act level with the centre of mass: they turn the vehicle about its up axis
+    // but do not rock it, which keeps the stiff grip below from feeding roll and pitch.
+    Vec3 com = rb->worldCenterOfMass();
+    Vec3 at = hit_.point + up_ * Dot(com - hit_.point, up_);
+    Vec3 v = rb->GetPointVelocity(at);
     if (Rigidbody* ground = groundBody_.get()) v -= ground->GetPointVelocity(hit_.point);
     float vF = Dot(v, fwd), vS = Dot(v, side);
-    // Each grounded wheel holds its share of the body's mass.
-    float share = rb->mass() / float(std::max(1, rb->groundedWheels_));
+    // The mass this wheel moves along a direction at that point, shared with the other grounded wheels.
+    const btRigidBody& b = *rb->body_;
+    const int wheels = std::max(1, rb->groundedWheels_);
+    auto massAlong = [&](const Vec3& d) {
+        btVector3 rd = bt::ToBt(at - com).cross(bt::ToBt(d));
+        float inv = b.getInvMass() + rd.dot(b.getInvInertiaTensorWorld() * rd);
+        return inv > 0 ? 1.0f / inv / float(wheels) : 0.0f;
+    };
+    float shareS = massAlong(side), shareF = massAlong(fwd);
 
     // Sideways: within the grip the tyre stops the sliding in this step (gravity along the slope
     // included); past it the tyre slides with what the curve gives.
-    float needS = -share * (vS / dt + Dot(gravity, side));
+    float needS = -shareS * (vS / dt + Dot(gravity, side));
     float gripS = sideways_.Peak() * load;
     float fs;
     if (std::fabs(vS) <= sideways_.extremumSlip)
@@ -109,7 +121,7 @@ void WheelCollider::Apply(float dt, const Vec3& gravity) {
     float ff = radius_ > 0 ? motorTorque_ / radius_ : 0;
     bool holding = false;
     if (brakeTorque_ > 0 && radius_ > 0) {
-        float needF = -share * (vF / dt + Dot(gravity, fwd)) - ff;
+        float needF = -shareF * (vF / dt + Dot(gravity, fwd)) - ff;
         float cap = brakeTorque_ / radius_;
         float fb = Clamp(needF, -cap, cap);
         holding = std::fabs(fb) < cap;
@@ -128,9 +140,11 @@ void WheelCollider::Apply(float dt, const Vec3& gravity) {
     hit_.forwardSlip = holding ? -vF : 0;
     hit_.sidewaysSlip = vS;
 
-    Vec3 force = up_ * load + fwd * ff + side * fs;
-    rb->AddForceAtPosition(force, hit_.point);
-    if (Rigidbody* ground = groundBody_.get(); ground && !ground->isKinematic()) ground->AddForceAtPosition(-force, hit_.point);
+    Vec3 tyre = fwd * ff + side * fs;
+    rb->AddForceAtPosition(up_ * load, hit_.point);
+    rb->AddForceAtPosition(tyre, at);
+    if (Rigidbody* ground = groundBody_.get(); ground && !ground->isKinematic())
+        ground->AddForceAtPosition(-(up_ * load + tyre), hit_.point);
 
     float w = holding ? 0.0f : (radius_ > 0 ? vF / radius_ : 0);
     rpm_ = w * 60 / (2 * kPi);

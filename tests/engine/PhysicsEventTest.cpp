@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Registry.h"
 #include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -211,4 +214,47 @@ TEST_F(PhysicsEventTest, DisabledBehavioursHearNothing) {
     ears.SetEnabled(false);
     rt.Frames(3, kDt);
     EXPECT_TRUE(ears.events.empty());
+}
+
+TEST_F(PhysicsEventTest, TurningATouchingTriggerSolidEndsOneKindOfContactAndBeginsTheOther) {
+    SceneObject& zone = Zone({0, 0, 0}, {4, 1, 4});
+    auto& zoneEars = zone.AddComponent<Listener>();
+    SceneObject& ball = rt.CreateObject("Ball");
+    ball.transform().SetPosition({0, 0.9f, 0});
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
+    rt.Frames(2, kDt);
+    ASSERT_EQ(zoneEars.events.front(), "TriggerEnter:Ball");
+    zone.GetComponent<BoxCollider>()->SetTrigger(false);
+    EXPECT_EQ(zoneEars.events.back(), "TriggerExit:Ball");
+    rt.Frames(2, kDt);
+    EXPECT_EQ(zoneEars.Count("CollisionEnter:Ball"), 1);
+}
+
+TEST_F(PhysicsEventTest, LoadingAnotherSceneEndsContactsQuietly) {
+    Scenes::Register("Test/Pile", [](Scene& scene) {
+        SceneObject& g = scene.CreateObject("Ground");
+        g.transform().SetPosition({0, -0.5f, 0});
+        g.AddComponent<BoxCollider>().SetSize({10, 1, 10});
+        g.AddComponent<Listener>();
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& b = scene.CreateObject("Box");
+            b.transform().SetPosition({i * 1.5f, 0.5f, 0});
+            b.AddComponent<BoxCollider>();
+            b.AddComponent<Rigidbody>();
+            b.AddComponent<Listener>();
+        }
+    });
+    Scenes::Register("Test/Empty", [](Scene&) {});
+    ASSERT_TRUE(rt.LoadSceneImmediate("Test/Pile"));
+    rt.Frames(5, kDt);
+    auto& world = rt.System<PhysicsWorld>();
+    EXPECT_EQ(world.touchingPairCount(), 3);
+    ASSERT_TRUE(rt.LoadSceneImmediate("Test/Empty"));
+    EXPECT_EQ(world.touchingPairCount(), 0);
+    EXPECT_EQ(world.bodyCount(), 0);
+    EXPECT_EQ(world.colliderCount(), 0);
+    rt.Frames(2, kDt);
+    Scenes::Unregister("Test/Pile");
+    Scenes::Unregister("Test/Empty");
 }
