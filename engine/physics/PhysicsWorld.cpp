@@ -950,10 +950,8 @@ public:
         float fraction = 1;
         btVector3 normal{0, 0, 0};
     };
-    RayCollector(const PhysicsWorld& w, QueryFilter f, bool all) : w_(w), f_(f), all_(all) {
-        // The default sub-simplex cast misses the surface of large boxes by centimetres.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+    RayCollector(const PhysicsWorld& w, QueryFilter f, bool all, const btVector3& from, const btVector3& to)
+        : w_(w), f_(f), all_(all), from_(from), to_(to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -972,6 +970,9 @@ public:
         Collider* c = w_.ColliderAt(r.m_collisionObject, child);
         if (!c || (f_.ignore && c->body_ == f_.ignore) || !w_.Accepts(*c, f_.mask, f_.triggers)) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btScalar fraction = r.m_hitFraction;
+        if (!w_.ExactBoxHit(*c, r.m_collisionObject, child, from_, to_, fraction, n)) return m_closestHitFraction;
+        r.m_hitFraction = fraction;
         if (all_) {
             for (auto& h : hits)
                 if (h.collider == c) {
@@ -996,7 +997,55 @@ private:
     const PhysicsWorld& w_;
     QueryFilter f_;
     bool all_;
+    btVector3 from_, to_;
 };
+
+namespace {
+// The ray from `from` to `to` against a box (half extents h) posed by t: the entry fraction and
+// the face normal, which faces the ray's origin. A ray that starts inside does not hit.
+bool RayBox(const btTransform& t, const btVector3& h, const btVector3& from, const btVector3& to, btScalar& fraction,
+            btVector3& normal) {
+    btVector3 o = t.invXform(from);
+    btVector3 d = t.getBasis().transpose() * (to - from);
+    btScalar enter = 0, leave = 1;
+    int axis = -1;
+    float side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        btScalar t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];
+        float s = -1;
+        if (t1 > t2) std::swap(t1, t2), s = 1;
+        if (t1 > enter) enter = t1, axis = i, side = s;
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;
+    btVector3 local(0, 0, 0);
+    local[axis] = side;
+    fraction = enter;
+    normal = t.getBasis() * local;
+    return true;
+}
+}  // namespace
+
+bool PhysicsWorld::ExactBoxHit(const Collider& c, const btCollisionObject* o, int child, const btVector3& from,
+                               const btVector3& to, btScalar& fraction, btVector3& normal) const {
+    // Bullet's general convex ray cast misses the faces of large boxes by centimetres and more;
+    // boxes, which are most of the ground and the decks, are cut exactly instead.
+    if (!c.shape_ || c.shape_->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    btTransform t;
+    if (c.object_)
+        t = c.object_->getWorldTransform();
+    else if (c.inCompound_ && c.body_ && c.body_->compound_ && child >= 0 && child < c.body_->compound_->getNumChildShapes())
+        t = o->getWorldTransform() * c.body_->compound_->getChildTransform(child);
+    else
+        return true;
+    auto* box = static_cast<const btBoxShape*>(c.shape_.get());
+    return RayBox(t, box->getHalfExtentsWithMargin(), from, to, fraction, normal);
+}
 
 namespace {
 bool RayParams(const Vec3& direction, float maxDistance, Vec3& dir, float& length) {
@@ -1023,7 +1072,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     if (!RayParams(direction, maxDistance, dir, length)) return false;
     PrepareQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    RayCollector cb(*this, {layerMask, triggers, ignore}, false);
+    RayCollector cb(*this, {layerMask, triggers, ignore}, false, from, to);
     world_->rayTest(from, to, cb);
     if (!cb.best.collider) return false;
     if (hit) FillHit(*hit, cb.best.collider, origin, dir, cb.best.fraction * length, cb.best.normal);
@@ -1037,8 +1086,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     float length;
     if (!RayParams(direction, maxDistance, dir, length)) return out;
     PrepareQuery();
-    RayCollector cb(*this, {layerMask, triggers, nullptr}, true);
-    world_->rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    RayCollector cb(*this, {layerMask, triggers, nullptr}, true, from, to);
+    world_->rayTest(from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
     for (auto& h : cb.hits) {
         RaycastHit r;

@@ -19,6 +19,7 @@ class btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btTransform;
+class btVector3;
 class btTypedConstraint;
 
 namespace engine {
@@ -150,6 +151,8 @@ private:
     Collider* ColliderAt(const btCollisionObject* o, int childIndex) const;
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
+    bool ExactBoxHit(const Collider& c, const btCollisionObject* o, int child, const btVector3& from, const btVector3& to,
+                     float& fraction, btVector3& normal) const;
     void PrepareQuery();
     void StepWheels(float dt);
 
