@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -65,8 +66,9 @@ void AudioSystem::AfterUpdate() {
     float real = rt.unscaledDeltaTime();
     bool gamePaused = rt.timeScale() == 0;
     if (backend_ && !paused) Mix(real);
-    auto list = sources_;
-    for (AudioSource* s : list) {
+    // By index and without a copy: this runs every frame, and advancing a clock runs no hooks.
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        AudioSource* s = sources_[i];
         if (paused || (gamePaused && !s->ignoreListenerPause && pauseWithGame)) continue;
         s->Advance(real);
     }
@@ -78,9 +80,12 @@ void AudioSystem::Mix(float dt) {
     if (frames == 0) return;
     mix_.assign(frames * 2, 0.0f);
     auto add = [&](const AudioClip& clip, float start, float rate, float gain, bool loop) {
-        if (clip.frameCount() == 0 || gain <= 0) return;
-        double pos = start * clip.frequency;
-        double step = rate * clip.frequency / freq;
+        // A pitch of 0 or less (or NaN) runs the clock backwards or nowhere: the read position
+        // would leave the clip, so such a source is silent. A NaN gain would poison the mix.
+        if (clip.frameCount() == 0 || !(gain > 0) || !(rate > 0)) return;
+        double pos = static_cast<double>(start) * clip.frequency;
+        double step = static_cast<double>(rate) * clip.frequency / freq;
+        if (!(pos >= 0) || !std::isfinite(pos) || !std::isfinite(step)) return;
         for (size_t i = 0; i < frames; ++i, pos += step) {
             long f = static_cast<long>(pos);
             if (f >= clip.frameCount()) {

@@ -111,3 +111,39 @@ TEST(AudioSource, DelayedPlayAndNoClip) {
     rt.Frames(10, 0.02f);
     EXPECT_NEAR(src.time(), 0.2f, 1e-3);
 }
+
+namespace {
+struct CaptureBackend : AudioBackend {
+    std::vector<float>* out;
+    explicit CaptureBackend(std::vector<float>* o) : out(o) {}
+    int frequency() const override { return 8000; }
+    void Submit(const std::vector<float>& stereo) override { *out = stereo; }
+};
+}  // namespace
+
+TEST(AudioSystem, BackwardOrBrokenPitchesAreSilentNotReadsOutsideTheClip) {
+    Runtime rt;
+    std::vector<float> mixed;
+    rt.System<AudioSystem>().SetBackend(std::make_unique<CaptureBackend>(&mixed));
+    auto clip = std::make_shared<AudioClip>();
+    clip->channels = 1;
+    clip->frequency = 8000;
+    clip->samples.assign(800, 0.5f);
+    auto& src = rt.CreateObject("Engine").AddComponent<AudioSource>();
+    src.clip = clip;
+    src.loop = true;
+    src.Play();
+    rt.Frame(0.01f);
+    ASSERT_FALSE(mixed.empty());
+    EXPECT_FLOAT_EQ(mixed[0], 0.5f);
+    for (float pitch : {-1.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        src.pitch = pitch;
+        rt.Frames(3, 0.01f);  // the clock runs backwards: its read position would leave the clip
+        for (float v : mixed) ASSERT_EQ(v, 0.0f) << pitch;
+    }
+    src.pitch = 1;
+    src.volume = std::numeric_limits<float>::quiet_NaN();
+    src.Play();
+    rt.Frame(0.01f);
+    for (float v : mixed) ASSERT_EQ(v, 0.0f);
+}
