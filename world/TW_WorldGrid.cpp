@@ -1,7 +1,14 @@
 // Mercator pixel grid conversions and metres per degree.
 #include "world/TW_WorldGrid.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// Truncation towards zero that stays defined: a NaN (a pole, a broken position) reads 0 and
+// values past the range of an int saturate instead of being undefined.
+int Truncate(float v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0e9f, 1.0e9f)); }
+}  // namespace
 
 float TW_WorldGrid::PixelFromLatitude(float latitude) {
     const float phi = latitude * DegToRad;
@@ -30,11 +37,11 @@ float TW_WorldGrid::LongitudeFromPixel(float px, bool wrap) {
 }
 
 int TW_WorldGrid::QuadroX(float longitude) {
-    return static_cast<int>((longitude + 180.0f) / QuadroDegrees);
+    return Truncate((longitude + 180.0f) / QuadroDegrees);
 }
 
 int TW_WorldGrid::QuadroY(float latitude) {
-    return static_cast<int>(PixelFromLatitude(latitude) / static_cast<float>(QuadroPixels));
+    return Truncate(PixelFromLatitude(latitude) / static_cast<float>(QuadroPixels));
 }
 
 float TW_WorldGrid::MetresPerDegreeLatitude(float latitude) {

@@ -1,6 +1,8 @@
 // The world pixel grid, quadros, great-circle distance and bearing, and the coordinate texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Culture.h"
 #include "world/TW_Coordinate.h"
 #include "world/TW_Main.h"
@@ -21,6 +23,14 @@ TEST(WorldGridTest, QuadroColumnsAndRows) {
         EXPECT_EQ(p.QuadroX(), c.qx) << c.longitude;
         EXPECT_EQ(p.QuadroY(), c.qy) << c.latitude;
     }
+}
+
+TEST(WorldGridTest, QuadrosOfPolesAndBrokenPositionsStayDefined) {
+    EXPECT_EQ(TW_WorldGrid::QuadroX(std::nanf("")), 0);
+    EXPECT_GT(TW_WorldGrid::QuadroX(1e30f), 1000000);
+    EXPECT_LT(TW_WorldGrid::QuadroX(-1e30f), -1000000);
+    EXPECT_LT(TW_WorldGrid::QuadroY(-90.0f), 0);
+    EXPECT_EQ(TW_WorldGrid::QuadroY(std::nanf("")), 0);
 }
 
 TEST(WorldGridTest, RowsSpanAboutSeventyFiveAndAHalfDegrees) {
