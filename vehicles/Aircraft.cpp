@@ -20,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/ObjectFrameAircraft.h"
+#include "world/TW_NavigationManager.h"
 
 using engine::Vec3;
 
@@ -255,9 +256,13 @@ void Aircraft::UpdateVolo() {
 }
 
 bool Aircraft::CarrierLandingAhead() const {
-    // The hook comes down by itself on the final approach to the carrier, which needs the carrier's
-    // landing aid from the navigation manager; without a navigation manager there is none.
-    return false;
+    // On the approach to the carrier's own landing aid, near it and pointing roughly along the
+    // guidance, the hook comes down by itself.
+    if (!goCarrier || LandingGearState != eGearState::DOWN) return false;
+    const TW_NavigationManager* nav = TW_NavigationManager::instance.get();
+    if (!nav || !nav->CurrentILS() || nav->CurrentIdent() != "CAR") return false;
+    if (engine::Distance(transform().position(), goCarrier->transform().position()) >= kAutoHookDistance) return false;
+    return std::fabs(engine::DeltaAngle(nav->NavigationState.Heading, transform().eulerAngles().y)) < kAutoHookAngle;
 }
 
 void Aircraft::RunForceSteps(bool inFlight) {

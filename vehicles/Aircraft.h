@@ -70,6 +70,8 @@ public:
     static constexpr float kGravity = 9.81f;
     static constexpr float kMaxLoadFactor = 20;       // g beyond which the reading is taken for a jump
     static constexpr float kMinReplayInterval = 0.005f;  // s: the shortest real time a replay frame counts
+    static constexpr float kAutoHookDistance = 6000;     // m from the carrier
+    static constexpr float kAutoHookAngle = 50;          // degrees off the guidance heading
 
     // ---- Virtual operations, in slot order ----
     void Start() override;
@@ -133,5 +135,8 @@ protected:
     // The load factor from the change of Velocity (the replay derives it too).
     void UpdateAcceleration(const engine::Vec3& oldVelocity, float dt);
     void StopAlarm();
+
+public:
+    // Whether the automatic tail hook would come down now (carrier approach on its landing aid).
     bool CarrierLandingAhead() const;
 };

@@ -7,6 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/ObjectFrameAircraft.h"
+#include "world/TW_ILS.h"
+#include "world/TW_NavigationManager.h"
 
 using engine::Vec3;
 
@@ -207,6 +209,46 @@ TEST_F(Airframe, HookAndWingsSetOneAngleEach) {
     EXPECT_EQ(jet->WingsAngle, 30);
     jet->AnimWingsDown();
     EXPECT_EQ(jet->WingsState, eGearState::DOWN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoHook, ComesDownNearTheCarrierAlongItsLandingAidOnly) {
+    FlightWorld w;
+    engine::SceneObject& carrier = w.rt.CreateObject("Carrier");
+    carrier.transform().SetPosition(Vec3(0, 300, 0));  // level with the jet: distances along z
+    carrier.CreateChild("CAR");
+    Aircraft& jet = w.Spawn("F35", Vec3(0, 300, -5999), 0, 80, eGearState::DOWN);
+    jet.SetActiveCarrier(&carrier);
+    auto& nav = w.rt.CreateObject("NavigationManager").AddComponent<TW_NavigationManager>();
+    auto& aid = w.rt.CreateObject("CAR_0").AddComponent<TW_ILS>();
+    w.Frames(1);
+    TW_NavigationManager::instance.Reset(&nav);
+    nav.ILSs = {&aid};
+    nav.ilsIndex = 0;
+    nav.currentIdent = "CAR";
+    jet.SetPosition(Vec3(0, 300, -5999));
+    jet.transform().SetEulerAngles(Vec3(0, 49, 0));
+    nav.NavigationState.Heading = 0;
+    EXPECT_TRUE(jet.CarrierLandingAhead()) << "5999 m out, 49 degrees off";
+
+    struct Case {
+        const char* what;
+        float z, heading;
+        eGearState gear;
+        const char* ident;
+    };
+    for (Case c : {Case{"6000 m out", -6000.5f, 0, eGearState::DOWN, "CAR"}, Case{"50 degrees off", -5000, 50, eGearState::DOWN, "CAR"},
+                   Case{"gear travelling", -5000, 0, eGearState::TODOWN, "CAR"}, Case{"another aid", -5000, 0, eGearState::DOWN, "LIBG"}}) {
+        jet.SetPosition(Vec3(0, 300, c.z));
+        jet.transform().SetEulerAngles(Vec3(0, c.heading, 0));
+        jet.LandingGearState = c.gear;
+        nav.currentIdent = c.ident;
+        EXPECT_FALSE(jet.CarrierLandingAhead()) << c.what;
+    }
+    TW_NavigationManager::instance.Reset();
 }
 
 }  // namespace
