@@ -17,7 +17,8 @@ std::vector<uint8_t> Wav16(int rate, int channels, const std::vector<int16_t>& s
     std::vector<uint8_t> b;
     auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
     auto put16 = [&](uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); };
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    // Byte by byte: GCC 12 misreads a range insert here as an overflow under -O2.
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i])); };
     uint32_t data = static_cast<uint32_t>(samples.size() * 2);
     tag("RIFF"); put32(36 + data); tag("WAVE");
     tag("fmt "); put32(16); put16(1); put16(channels); put32(rate); put32(rate * channels * 2); put16(channels * 2); put16(16);
