@@ -935,6 +935,20 @@ bool PhysicsWorld::Accepts(const Collider& c, uint32_t layerMask, QueryTriggers 
     return true;
 }
 
+// Whether a query looks at an object at all; a body's colliders are judged one by one later.
+bool PhysicsWorld::QueryWants(const btCollisionObject* o, uint32_t layerMask, QueryTriggers triggers,
+                              const Rigidbody* ignore) const {
+    if (o->getUserIndex() == kColliderTag) {
+        auto* c = static_cast<const Collider*>(o->getUserPointer());
+        return !(ignore && c->body_ == ignore) && Accepts(*c, layerMask, triggers);
+    }
+    if (o->getUserIndex() == kBodyTag) {
+        auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
+        return rb != ignore && !rb->children_.empty();
+    }
+    return false;
+}
+
 namespace {
 struct QueryFilter {
     uint32_t mask;
@@ -954,16 +968,7 @@ public:
         : w_(w), f_(f), all_(all), from_(from), to_(to) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kColliderTag) {
-            auto* c = static_cast<const Collider*>(o->getUserPointer());
-            return !(f_.ignore && c->body_ == f_.ignore) && w_.Accepts(*c, f_.mask, f_.triggers);
-        }
-        if (o->getUserIndex() == kBodyTag) {
-            auto* rb = static_cast<const Rigidbody*>(o->getUserPointer());
-            return rb != f_.ignore && !rb->children_.empty();
-        }
-        return false;
+        return w_.QueryWants(static_cast<const btCollisionObject*>(proxy->m_clientObject), f_.mask, f_.triggers, f_.ignore);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -1102,11 +1107,7 @@ class PhysicsWorld::SweepCollector : public btCollisionWorld::ConvexResultCallba
 public:
     SweepCollector(const PhysicsWorld& w, QueryFilter f) : w_(w), f_(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kColliderTag)
-            return w_.Accepts(*static_cast<const Collider*>(o->getUserPointer()), f_.mask, f_.triggers);
-        if (o->getUserIndex() == kBodyTag) return !static_cast<const Rigidbody*>(o->getUserPointer())->children_.empty();
-        return false;
+        return w_.QueryWants(static_cast<const btCollisionObject*>(proxy->m_clientObject), f_.mask, f_.triggers, nullptr);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -1157,11 +1158,7 @@ public:
     OverlapCollector(const PhysicsWorld& w, const btCollisionObject* probe, QueryFilter f) : w_(w), probe_(probe), f_(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == probe_) return false;
-        if (o->getUserIndex() == kColliderTag)
-            return w_.Accepts(*static_cast<const Collider*>(o->getUserPointer()), f_.mask, f_.triggers);
-        if (o->getUserIndex() == kBodyTag) return !static_cast<const Rigidbody*>(o->getUserPointer())->children_.empty();
-        return false;
+        return o != probe_ && w_.QueryWants(o, f_.mask, f_.triggers, nullptr);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {

@@ -151,6 +151,7 @@ private:
     Collider* ColliderAt(const btCollisionObject* o, int childIndex) const;
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
+    bool QueryWants(const btCollisionObject* o, uint32_t layerMask, QueryTriggers triggers, const Rigidbody* ignore) const;
     bool ExactBoxHit(const Collider& c, const btCollisionObject* o, int child, const btVector3& from, const btVector3& to,
                      float& fraction, btVector3& normal) const;
     void PrepareQuery();
