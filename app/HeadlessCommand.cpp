@@ -1,36 +1,50 @@
 // `ondavar --headless`: runs the simulation at full speed and prints key=value samples.
-#include <cmath>
 #include <cstdio>
 
 #include "app/Commands.h"
-#include "app/DemoScene.h"
+#include "app/FreeFlight.h"
 #include "app/Startup.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
+#include "engine/Random.h"
 
 namespace app {
 
 int RunHeadless(const Options& o) {
     if (!Startup(o, true)) return 1;
-    engine::Runtime rt;
-    const float dt = 0.02f;
-    BuildDemoScene(rt, false);
-    double nextSample = o.every;
-    while (rt.time() + 1e-6 < o.seconds) {
-        rt.Frame(dt);
-        if (rt.time() + 1e-6 < nextSample) continue;
-        nextSample += o.every;
-        for (auto& root : rt.scene().roots()) {
-            engine::Vec3 p = root->transform().position();
-            std::printf("t=%.2f object=%s x=%.2f y=%.2f z=%.2f heading=%.1f\n", rt.time(), root->name().c_str(), p.x,
-                        p.y, p.z, root->transform().eulerAngles().y);
+    if (o.seed) engine::Random::InitState(*o.seed);
+    Master::EnsureStarted();
+    if (o.playItem) {
+        if (!PlayBox::Find(*o.playItem)) {
+            std::fprintf(stderr, "ondavar: no play item '%s' (see --list-play-items)\n", o.playItem->c_str());
+            return 2;
         }
+        std::fprintf(stderr, "ondavar: play items need their levels, which are not built yet; try a free flight "
+                             "with --vehicle and --airport\n");
+        return 1;
     }
-    std::printf("result=RUNNING t=%.2f score=0\n", rt.time());
+    FreeFlight flight;
+    FreeFlight::Setup setup;
+    if (o.vehicle) setup.vehicle = *o.vehicle;
+    if (o.airport) setup.airport = *o.airport;
+    if (std::string error = flight.Start(setup); !error.empty()) {
+        std::fprintf(stderr, "ondavar: %s\n", error.c_str());
+        return error.rfind("unknown airport", 0) == 0 ? 2 : 1;
+    }
+    const double start = flight.runtime().time();
+    double next = 0;
+    while (next <= o.seconds + 1e-9) {
+        double until = start + next;
+        if (until > flight.runtime().time()) flight.Run(until - flight.runtime().time());
+        FlightSample s = flight.Sample();
+        s.t -= start;
+        std::printf("%s\n", FormatSample(s).c_str());
+        if (flight.Crashed()) break;
+        next += o.every;
+    }
+    const FlightSample last = flight.Sample();
+    std::printf("result=%s t=%.2f score=0\n", flight.Crashed() ? "GAMEOVER" : "RUNNING", last.t - start);
     return 0;
 }
-
 
 }  // namespace app

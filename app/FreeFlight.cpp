@@ -1,0 +1,109 @@
+// A free flight over the streamed terrain, for the headless command and its tests.
+#include "app/FreeFlight.h"
+
+#include <cstdio>
+
+#include "cockpit/InputManager.h"
+#include "core/Master.h"
+#include "core/StateManager.h"
+#include "engine/Registry.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "vehicles/Aircraft.h"
+#include "vehicles/VehicleTemplates.h"
+#include "world/TW_Airport.h"
+#include "world/TW_Main.h"
+#include "world/TW_TerrainManager.h"
+#include "world/TW_WorldManager.h"
+
+namespace app {
+namespace {
+const char* StateName(eAereoState s) {
+    static const char* names[] = {"INVOLO",        "APPONTAGGIO",     "ATTERRAGGIO", "AMMARAGGIO", "DECOLLO",
+                                  "ATERRA",        "INMARE",          "INPONTE",     "ATTERRATOBASE",
+                                  "ATTERRATOHANGAR", "APPONTATO",     "LANCIOPRONTO", "LANCIO",    "ESPLOSO",
+                                  "COLLISIONETERRA", "REFUELING",     "AMMARATO"};
+    int i = static_cast<int>(s);
+    return i >= 0 && i < 17 ? names[i] : "UNKNOWN";
+}
+}  // namespace
+
+FreeFlight::FreeFlight() : rt_(std::make_unique<engine::Runtime>()) {}
+FreeFlight::~FreeFlight() = default;
+
+std::string FreeFlight::Start(const Setup& setup) {
+    Master::EnsureStarted();
+    VehicleTemplates::Register();
+    TW_WorldManager::RegisterTemplates();
+    const std::string ident = setup.airport.empty() ? TW_Main::DefaultAirport : setup.airport;
+    auto airport = TW_Main::getAirport(ident);
+    if (!airport) return "unknown airport: '" + ident + "'";
+    const std::string tmpl = "Aircrafts/" + setup.vehicle + "/Aircraft";
+    if (!engine::Templates::Has(tmpl)) return "no flying model for the vehicle '" + setup.vehicle + "'";
+
+    engine::Runtime& rt = *rt_;
+    hub_ = &rt.CreateObject("InputManager").AddComponent<InputManager>();
+    rt.CreateObject("StateManager").AddComponent<StateManager>();
+    world_ = &TW_WorldManager::CreateWorld(rt.scene());
+    engine::SceneObject& rig = rt.CreateObject("CameraGroup");
+    world_->CameraRig.Reset(&rig);
+    world_->LoadWorld(airport->Latitude, airport->Longitude);
+    for (int i = 0; i < 600 && world_->IsLoading(); ++i) rt.Frame(kStep);
+    if (world_->IsLoading()) return "the terrain did not load";
+
+    engine::Vec3 p = world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude);
+    p.y = world_->GroundHeight(p.x, p.z).value_or(0) + setup.height;
+    const float heading = setup.heading.value_or(airport->Orientation);
+    engine::SceneObject* go = rt.Instantiate(tmpl, p, engine::Euler(0, heading, 0));
+    Aircraft* a = go ? go->GetComponent<Aircraft>() : nullptr;
+    if (!a) return "the vehicle template has no flight model";
+    a->SetPosition(p);
+    a->Velocita = setup.speed;
+    a->Stato = eAereoState::INVOLO;
+    a->LandingGearState = eGearState::UP;
+    if (auto* body = go->GetComponent<engine::Rigidbody>()) body->SetVelocity(go->transform().forward() * setup.speed);
+    vehicle_.Reset(a);
+    world_->Vehicle.Reset(go);
+    hub_->Potenza = setup.throttle;
+    Master::SetGameState(eGameState::PLAYING);
+    return "";
+}
+
+void FreeFlight::Run(double seconds) {
+    int frames = static_cast<int>(seconds / kStep + 0.5);
+    rt_->Frames(frames, kStep);
+}
+
+bool FreeFlight::Crashed() const { return !vehicle_ || vehicle_->Crashed(); }
+
+FlightSample FreeFlight::Sample() const {
+    FlightSample s;
+    s.t = rt_->time();
+    s.game = GameStateName(Master::GameState());
+    if (world_) {
+        s.lat = world_->CurrentLatitude;
+        s.lon = world_->CurrentLongitude;
+    }
+    if (Aircraft* a = vehicle_.get()) {
+        s.state = StateName(a->Stato);
+        s.position = a->transform().position();
+        s.altitude = s.position.y;
+        s.agl = a->Altitude;
+        s.speedKn = a->Velocita / 0.514444f;
+        s.heading = a->transform().eulerAngles().y;
+        s.fuel = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
+    } else {
+        s.state = "NONE";
+    }
+    return s;
+}
+
+std::string FormatSample(const FlightSample& s) {
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "t=%.2f game=%s state=%s lat=%.5f lon=%.5f alt_m=%.1f agl_m=%.1f speed_kn=%.1f heading=%.1f fuel=%.3f",
+                  s.t, s.game.c_str(), s.state.c_str(), s.lat, s.lon, s.altitude, s.agl, s.speedKn, s.heading, s.fuel);
+    return line;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// A free flight for the command line: the chosen vehicle over the real streamed terrain of an
+// airport, without a level, sampled for scripts and tests.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Runtime.h"
+
+class Aircraft;
+class InputManager;
+class TW_WorldManager;
+class TW_TerrainManager;
+
+namespace app {
+
+struct FlightSample {
+    double t = 0;
+    std::string game, state;
+    double lat = 0, lon = 0;
+    float altitude = 0;  // above the sea, m
+    float agl = 0;       // above the ground below (the vehicle's own ray), m
+    float speedKn = 0, heading = 0, fuel = 0;
+    engine::Vec3 position{0};
+};
+
+class FreeFlight {
+public:
+    struct Setup {
+        std::string vehicle = "HAR";
+        std::string airport;     // empty: the default airport
+        float height = 600;      // start height above the airport's ground, m
+        float speed = 150;       // start speed, m/s
+        float throttle = 0.75f;  // the hub's throttle command
+        std::optional<float> heading;  // default: the airport's main runway heading
+    };
+
+    FreeFlight();
+    ~FreeFlight();
+
+    // Loads the world around the airport and puts the vehicle in flight over it along the main
+    // runway's heading; the error is empty on success.
+    std::string Start(const Setup& setup);
+    void Run(double seconds);
+    FlightSample Sample() const;
+    bool Crashed() const;
+
+    engine::Runtime& runtime() { return *rt_; }
+    Aircraft* vehicle() const { return vehicle_.get(); }
+    TW_WorldManager* world() const { return world_; }
+    InputManager* hub() const { return hub_; }
+
+    static constexpr float kStep = 0.02f;
+
+private:
+    std::unique_ptr<engine::Runtime> rt_;
+    engine::Ref<Aircraft> vehicle_;
+    TW_WorldManager* world_ = nullptr;
+    InputManager* hub_ = nullptr;
+};
+
+// One key=value line of a sample, as the headless command prints it.
+std::string FormatSample(const FlightSample& s);
+
+}  // namespace app

@@ -1,0 +1,116 @@
+// Twenty simulated minutes of the HAR from the default airport over the real streamed terrain:
+// the coordinate advances smoothly across tile scrolls, the speed never jumps, and the height
+// above the ground agrees with the height images.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/FreeFlight.h"
+#include "core/Master.h"
+#include "engine/Culture.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/TextFormat.h"
+#include "vehicles/Aircraft.h"
+#include "world/TW_Main.h"
+#include "world/TW_TerrainManager.h"
+#include "world/TW_WorldGrid.h"
+#include "world/TW_WorldManager.h"
+
+namespace {
+
+// The height the shipped height images give a coordinate: red is the height as a fraction of
+// 9809.596 m with the sea at 1130 m.
+std::optional<float> ImageHeight(float lat, float lon) {
+    float px = TW_WorldGrid::PixelFromLongitude(lon), py = TW_WorldGrid::PixelFromLatitude(lat);
+    int qx = static_cast<int>(px / 256), qy = static_cast<int>(py / 256);
+    auto img = engine::Resources::LoadImage(
+        engine::Format(engine::Culture::Invariant(), "tworld/heights/heightdata_{0:00}_{1:00}", qx, qy));
+    if (!img) return std::nullopt;
+    engine::Color c = img->GetPixelBilinear((px - qx * 256) / 256.0f, (py - qy * 256) / 256.0f);
+    return c.r * 9809.596f - 1130.0f;
+}
+
+struct FreeFlightTest : ::testing::Test {
+    void SetUp() override {
+        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
+            GTEST_SKIP() << "the height images are made by scripts/setup";
+        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
+        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
+        engine::Log::SetQuiet(true);
+        Master::ResetForTests();
+        TW_Main::Reset();
+    }
+    void TearDown() override {
+        Master::ResetForTests();
+        TW_Main::Reset();
+        engine::Log::SetQuiet(false);
+    }
+};
+
+}  // namespace
+
+TEST_F(FreeFlightTest, TwentyMinutesAcrossTileScrolls) {
+    app::FreeFlight flight;
+    app::FreeFlight::Setup setup;
+    setup.height = 2600;   // over the southern Apennines, west-north-west of Taranto
+    setup.heading = 290;
+    setup.throttle = 0.7f;
+    ASSERT_EQ(flight.Start(setup), "");
+    Aircraft& har = *flight.vehicle();
+    // Internal fuel lasts about a quarter of an hour at this throttle: carry enough for the whole flight.
+    har.InitialFuel = har.FuelLeft = 12000;
+
+    int shifts = 0;
+    engine::Vec3 shifted(0);
+    auto token = TW_WorldManager::VehicleShifted.Subscribe([&](const engine::Vec3& d) {
+        ++shifts;
+        shifted += d;
+    });
+
+    engine::Vec3 last = har.transform().position();
+    float lastSpeed = har.Velocita;
+    double travelled = 0;
+    app::FlightSample prev = flight.Sample();
+    int landChecks = 0;
+    for (int i = 1; i <= 20 * 60 * 50; ++i) {
+        flight.Run(app::FreeFlight::kStep);
+        ASSERT_FALSE(flight.Crashed()) << "t=" << i * 0.02;
+        engine::Vec3 now = har.transform().position();
+        // A scroll moves the vehicle back by a tile; add it back before measuring the step.
+        float step = engine::Distance(now - shifted, last);
+        shifted = engine::Vec3(0);
+        travelled += step;
+        ASSERT_LT(step, har.Velocita * 0.02f + 1.0f) << "a jump in position at t=" << i * 0.02;
+        ASSERT_LT(std::fabs(har.Velocita - lastSpeed), 1.0f) << "a jump in speed at t=" << i * 0.02;
+        last = now;
+        lastSpeed = har.Velocita;
+
+        if (i % (10 * 50) != 0) continue;
+        app::FlightSample s = flight.Sample();
+        // The coordinate moves on at the vehicle's speed: 10 s at 200..300 m/s.
+        float km = TW_WorldGrid::GreatCircleKm(prev.lat, prev.lon, s.lat, s.lon);
+        EXPECT_GT(km, 1.5f) << "t=" << s.t;
+        EXPECT_LT(km, 3.5f) << "t=" << s.t;
+        prev = s;
+        // Below the vehicle: the collider's ground, the height image, and the vehicle's own ray.
+        auto ground = TW_WorldManager::GroundHeight(now.x, now.z);
+        auto image = ImageHeight(s.lat, s.lon);
+        ASSERT_TRUE(ground && image) << "t=" << s.t;
+        if (*image > 50) {
+            ++landChecks;
+            EXPECT_NEAR(*ground, *image, 90) << "t=" << s.t << " lat=" << s.lat << " lon=" << s.lon;
+        }
+        float groundOrSea = std::max(*ground, 0.0f);
+        EXPECT_NEAR(har.Altitude, now.y - groundOrSea, 120) << "t=" << s.t;
+    }
+    TW_WorldManager::VehicleShifted.Unsubscribe(token);
+    EXPECT_GE(shifts, 3) << "several tile scrolls";
+    EXPECT_GT(landChecks, 10) << "the route crosses land";
+    EXPECT_GT(travelled, 200000);
+}
