@@ -23,6 +23,14 @@ int RunHeadless(const Options& o) {
                              "with --vehicle and --airport\n");
         return 1;
     }
+    if (o.vehicle) {
+        bool known = false;
+        for (const auto& item : Master::Aircrafts()) known = known || item->ID == *o.vehicle;
+        if (!known) {
+            std::fprintf(stderr, "ondavar: no vehicle '%s' in the catalogue\n", o.vehicle->c_str());
+            return 2;
+        }
+    }
     FreeFlight flight;
     FreeFlight::Setup setup;
     if (o.vehicle) setup.vehicle = *o.vehicle;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/Master.h"
+#include "core/LevelScenes.h"
 #include "core/PlayBox.h"
 #include "engine/Culture.h"
 #include "engine/Localization.h"
@@ -13,6 +14,7 @@
 #include "engine/PreferencesStore.h"
 #include "engine/Resources.h"
 #include "engine/UserPaths.h"
+#include "vehicles/VehicleTemplates.h"
 #include "world/TW_Coordinate.h"
 #include "world/TW_Main.h"
 
@@ -40,6 +42,9 @@ bool Startup(const Options& o, bool quietLog) {
         TW_Coordinate::SetDisplayCulture([]() -> const engine::Culture& { return Master::AppCulture(); });
         TW_Main::Init();
     });
+    // The game's scenes and templates, registered once by the subsystems that own them.
+    RegisterLevelScenes();
+    VehicleTemplates::Register();
     return true;
 }
 

@@ -281,7 +281,7 @@ void TW_WorldManager::MoveWorldAirsDelta(const Vec3& delta) {
         // Whoever derives speed from successive positions moves its last position by the same
         // amount first: the telemetry, the flight model, and any subscriber.
         if (StateManager* telemetry = StateManager::ActiveStateManager.get()) telemetry->ShiftLastPosition(delta);
-        if (Aircraft* a = v->GetComponent<Aircraft>()) a->lastPosition += delta;
+        if (Aircraft* a = v->GetComponent<Aircraft>()) a->ShiftOrigin(delta);
         VehicleShifted.Invoke(delta);
         v->transform().SetPosition(v->transform().position() + delta);
     }
