@@ -96,7 +96,8 @@ public:
     // Deck and arresting wire, landing rules, touchdowns, catapult: their own features.
     virtual void UpdatePonte() {}
     virtual void AgganciatoCavo(int wireNumber) {}
-    virtual void Atterraggio(engine::Collider* collider) {}
+    // The landing rules for a touched surface (vehicles/AircraftContacts.cpp).
+    virtual void Atterraggio(engine::Collider* collider);
     virtual void UpdateAtterraggio();
     virtual void UpdateAppontaggio() {}
     virtual void UpdateAmmaraggio();

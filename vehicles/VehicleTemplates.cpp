@@ -20,6 +20,9 @@
 #include "engine/render/Renderer.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/Collisione.h"
+#include "vehicles/Wheel.h"
+#include "vehicles/WheelSmoke.h"
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -160,6 +163,15 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     wing.SetSize(Vec3(s.span, 0.3f, 3.0f));
     wing.SetCenter(Vec3(0, 0.2f, -1.0f));
 
+    // The contact trigger: landing zones it enters govern the landing rules; anything else it
+    // meets is a crash. It stays clear of the ground while the jet stands on its wheels.
+    SceneObject& contact = Part(root, "Collisione", Vec3(0), false);
+    auto& contactBox = contact.AddComponent<engine::BoxCollider>();
+    contactBox.SetTrigger(true);
+    contactBox.SetSize(Vec3(s.span * 0.9f, 1.0f, s.length * 0.9f));
+    contactBox.SetCenter(Vec3(0, 0.1f, 0));
+    contact.AddComponent<Collisione>();
+
     a.EmptyWeight = s.emptyWeight;
     a.MaxPower = s.maxPower;
     a.MaxSpeed = s.maxSpeed;
@@ -270,6 +282,10 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
         wc.SetSuspensionDistance(kSuspension);
         const float k = weight * w.weightShare / (0.3f * kSuspension);
         wc.SetSuspensionSpring(engine::JointSpring{k, 0.7f * 2 * std::sqrt(k * weight * w.weightShare / 9.81f), 0});
+        // Each wheel reports the ground it touches to the landing rules and puffs at touchdown.
+        go.AddComponent<Wheel>().WheelRadius = w.radius;
+        Particles(go, "TyreSmoke", false, 30);
+        go.AddComponent<WheelSmoke>();
         if (i == 0) a.goWheelFront.Reset(&go);
         else if (i == 1) a.goWheelLeft.Reset(&go);
         else if (i == 2) a.goWheelRight.Reset(&go);

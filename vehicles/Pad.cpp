@@ -1,0 +1,14 @@
+// Contact triggers report surfaces, never zones, the sea object or markers.
+#include "vehicles/Pad.h"
+
+#include "core/Master.h"
+#include "vehicles/Aircraft.h"
+#include "vehicles/LandingSurface.h"
+
+void Pad::Report(engine::Collider& other) {
+    const std::string& name = other.name();
+    if (LandingSurface::IsZone(name) || LandingSurface::NeverContact(other) || name == LandingSurface::Ocean ||
+        Master::GameState() == eGameState::GAMEOVER)
+        return;
+    if (Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject())) vehicle->Atterraggio(&other);
+}
