@@ -286,6 +286,8 @@ void TW_NavigationManager::PublishTargetTag(TargetTag& tag) {
             if (Aircraft* ac = level->ActiveAircraft.get()) {
                 v.position = ac->transform().position();
                 v.forward = ac->transform().forward();
+                v.stallSpeed = ac->StallSpeed;
+                v.stableFlight = ac->StableFlight;
             }
         calc->Calculate(s, v, engine::Time::deltaTime());
         return;
