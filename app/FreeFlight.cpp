@@ -3,12 +3,16 @@
 
 #include <cstdio>
 
+#include "cockpit/CameraSmooth.h"
 #include "cockpit/InputManager.h"
 #include "core/Master.h"
 #include "core/StateManager.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
@@ -47,6 +51,19 @@ std::string FreeFlight::Start(const Setup& setup) {
     world_ = &TW_WorldManager::CreateWorld(rt.scene());
     engine::SceneObject& rig = rt.CreateObject("CameraGroup");
     world_->CameraRig.Reset(&rig);
+    engine::SceneObject& cam = rig.CreateChild("MainCamera");
+    cam.SetTag("MainCamera");
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.nearClipPlane = 0.5f;
+    camera.farClipPlane = 30000;
+    engine::SceneObject& sun = rt.CreateObject("Sun");
+    sun.AddComponent<engine::Light>().intensity = 0.9f;
+    sun.transform().SetEulerAngles({45, 120, 0});
+    engine::RenderSettings::fog = true;
+    engine::RenderSettings::fogMode = engine::FogMode::Exponential;
+    engine::RenderSettings::fogDensity = 0.00008f;
+    engine::RenderSettings::fogColor = {0.62f, 0.72f, 0.85f, 1};
+    engine::RenderSettings::ambientLight = {0.4f, 0.4f, 0.45f, 1};
     world_->LoadWorld(airport->Latitude, airport->Longitude);
     for (int i = 0; i < 600 && world_->IsLoading(); ++i) rt.Frame(kStep);
     if (world_->IsLoading()) return "the terrain did not load";
@@ -64,6 +81,11 @@ std::string FreeFlight::Start(const Setup& setup) {
     if (auto* body = go->GetComponent<engine::Rigidbody>()) body->SetVelocity(go->transform().forward() * setup.speed);
     vehicle_.Reset(a);
     world_->Vehicle.Reset(go);
+    auto& chase = rig.AddComponent<CameraSmooth>();
+    chase.Target.Reset(go);
+    chase.distance = a->CameraDistance;
+    chase.height = a->CameraHeight;
+    rig.transform().SetPosition(p - go->transform().forward() * a->CameraDistance);
     hub_->Potenza = setup.throttle;
     Master::SetGameState(eGameState::PLAYING);
     return "";

@@ -5,6 +5,10 @@
 
 #include "app/Commands.h"
 #include "app/DemoScene.h"
+#include "app/FreeFlight.h"
+#include "cockpit/InputManager.h"
+#include "engine/Time.h"
+#include "vehicles/Aircraft.h"
 #include "app/Startup.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,6 +18,24 @@
 
 namespace app {
 
+namespace {
+// Until the cockpit's key bindings exist: page up and down (or q and a) move the throttle, g the gear.
+void KeyboardThrottle(FreeFlight& flight) {
+    InputManager* hub = flight.hub();
+    if (!hub) return;
+    float change = 0;
+    if (engine::Input::GetKey("page up") || engine::Input::GetKey("q")) change += 0.5f;
+    if (engine::Input::GetKey("page down") || engine::Input::GetKey("a")) change -= 0.5f;
+    hub->Potenza = engine::Clamp01(hub->Potenza + change * engine::Time::unscaledDeltaTime());
+    if (Aircraft* a = flight.vehicle(); a && engine::Input::GetKeyDown("g")) {
+        if (a->LandingGearState == eGearState::UP || a->LandingGearState == eGearState::TOUP)
+            a->SetLandingGearDown();
+        else
+            a->SetLandingGearUp();
+    }
+}
+}  // namespace
+
 int RunWindow(const Options& o) {
     if (!Startup(o, false)) return 1;
     auto window = engine::Window::Open("Ondavar", 1280, 720);
@@ -21,10 +43,20 @@ int RunWindow(const Options& o) {
         std::fputs("ondavar: no window can be opened here; try --headless\n", stderr);
         return 1;
     }
-    engine::Runtime rt;
+    // A free flight over the airport (the default one, or --airport) when the vehicle has a
+    // flight model; the demonstration scene otherwise.
+    FreeFlight flight;
+    FreeFlight::Setup setup;
+    if (o.vehicle) setup.vehicle = *o.vehicle;
+    if (o.airport) setup.airport = *o.airport;
+    std::string error = flight.Start(setup);
+    engine::Runtime& rt = flight.runtime();
     if (!rt.System<engine::GlRenderer>().Init()) return 1;
     rt.System<engine::AudioSystem>().OpenDevice();
-    BuildDemoScene(rt, true);
+    if (!error.empty()) {
+        std::fprintf(stderr, "ondavar: %s; showing the demonstration\n", error.c_str());
+        BuildDemoScene(rt, true);
+    }
     if (!o.screenshot.empty()) {
         int frames = static_cast<int>(o.seconds * 60);
         for (int i = 0; i < frames && window->PumpEvents(); ++i) rt.Frame(1.0f / 60);
@@ -35,6 +67,7 @@ int RunWindow(const Options& o) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window->PumpEvents() && !engine::Input::GetKey("escape")) {
         Uint64 now = SDL_GetPerformanceCounter();
+        KeyboardThrottle(flight);
         rt.Frame(static_cast<float>((now - last) / freq));
         last = now;
         window->SwapBuffers();

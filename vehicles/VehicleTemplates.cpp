@@ -17,6 +17,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
@@ -101,6 +102,11 @@ SceneObject& Part(SceneObject& parent, const std::string& name, const Vec3& posi
     o.transform().SetLocalPosition(position);
     if (mesh) o.AddComponent<engine::MeshRenderer>();
     return o;
+}
+
+// Gives a part a simple shape to draw (the window's renderer draws meshes, the model has no other).
+void Shape(SceneObject& part, std::shared_ptr<engine::Mesh> mesh) {
+    part.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
 }
 
 engine::ParticleSystem& Particles(SceneObject& parent, const std::string& name, bool loop, float rate) {
@@ -204,6 +210,11 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     a.MainMaterial = std::make_shared<engine::Material>();
     a.MainMaterial->name = std::string(s.id) + "_body";
     if (auto* r = model.FindChild("Fuselage")->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(a.MainMaterial);
+    const engine::Color grey{0.55f, 0.58f, 0.6f, 1};
+    Shape(*model.FindChild("Fuselage"), engine::Primitives::Cylinder(0.85f, s.length, 10, grey));
+    SceneObject& wings = Part(model, "Wings", Vec3(0, 0.2f, -1.0f));
+    Shape(wings, engine::Primitives::Box(Vec3(s.span, 0.25f, 3.0f), grey));
+    wings.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(a.MainMaterial);
 
     const float wingX = s.span * 0.4f;
     a.goAileronLeft.Reset(&Part(model, "AileronLeft", Vec3(-wingX, 0.2f, -2.0f)));

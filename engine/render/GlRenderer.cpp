@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Terrain.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,59 @@ void SetColor(unsigned prog, const char* name, const Color& c) {
     glUniform4f(glGetUniformLocation(prog, name), c.r, c.g, c.b, c.a);
 }
 
+// A colour for a terrain layer from what its texture is called: the mix of these is what the
+// flat-shaded renderer shows in place of the textures.
+Color LayerColor(const std::string& texture) {
+    auto has = [&](const char* w) { return texture.find(w) != std::string::npos; };
+    if (has("water") || has("sea")) return {0.12f, 0.3f, 0.5f, 1};
+    if (has("peak") || has("snow") || has("rock") || has("artic")) return {0.78f, 0.78f, 0.8f, 1};
+    if (has("city") || has("urban")) return {0.55f, 0.52f, 0.5f, 1};
+    if (has("forest")) return {0.2f, 0.38f, 0.18f, 1};
+    if (has("desert") || has("sand") || has("oriental")) return {0.76f, 0.68f, 0.48f, 1};
+    return {0.42f, 0.55f, 0.3f, 1};
+}
+
 }  // namespace
+
+const Mesh& GlRenderer::TerrainMeshOf(const std::shared_ptr<TerrainData>& data) {
+    TerrainMesh& t = terrains_[data.get()];
+    if (t.mesh && t.version == data->version() && !t.data.expired()) return *t.mesh;
+    t.data = data;
+    t.version = data->version();
+    if (!t.mesh) t.mesh = std::make_shared<Mesh>();
+    Mesh& m = *t.mesh;
+    m.Clear();
+    const int n = data->heightmapResolution();
+    const Vec3 size = data->size();
+    const int ar = data->alphamapResolution(), layers = data->alphamapLayers();
+    std::vector<Color> layerColors;
+    for (const auto& l : data->terrainLayers()) layerColors.push_back(LayerColor(l.texture));
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col) {
+            float u = static_cast<float>(col) / (n - 1), v = static_cast<float>(row) / (n - 1);
+            m.vertices.push_back({u * size.x, data->GetHeight(col, row), v * size.z});  // metres already
+            m.normals.push_back(data->GetInterpolatedNormal(u, v));
+            Color c{0, 0, 0, 1};
+            float total = 0;
+            if (layers > 0 && ar > 0 && !data->alphamaps().empty()) {
+                int ac = std::min(ar - 1, static_cast<int>(u * ar)), arow = std::min(ar - 1, static_cast<int>(v * ar));
+                for (int l = 0; l < layers; ++l) {
+                    float w = data->GetAlphamap(ac, arow, l);
+                    c = c + layerColors[l] * w;
+                    total += w;
+                }
+            }
+            m.colors.push_back(total > 0 ? Color(c.r / total, c.g / total, c.b / total, 1) : LayerColor(""));
+        }
+    for (int row = 0; row + 1 < n; ++row)
+        for (int col = 0; col + 1 < n; ++col) {
+            uint32_t a = row * n + col, b = a + 1, c = a + n, d = c + 1;
+            m.triangles.insert(m.triangles.end(), {a, c, b, b, c, d});
+        }
+    m.RecalculateBounds();
+    m.MarkChanged();
+    return m;
+}
 
 GlRenderer::~GlRenderer() {
     for (auto& [m, g] : meshes_) {
@@ -160,6 +213,21 @@ void GlRenderer::Render() {
             break;
         }
     std::vector<MeshRenderer*> renderers = rt.FindObjectsOfType<MeshRenderer>();
+    std::vector<Terrain*> terrains = rt.FindObjectsOfType<Terrain>();
+    // Forget the meshes of terrain data that has gone.
+    for (auto it = terrains_.begin(); it != terrains_.end();) {
+        if (!it->second.data.expired()) {
+            ++it;
+            continue;
+        }
+        if (auto g = meshes_.find(it->second.mesh.get()); g != meshes_.end()) {
+            glDeleteBuffers(1, &g->second.vbo);
+            glDeleteBuffers(1, &g->second.ebo);
+            glDeleteVertexArrays(1, &g->second.vao);
+            meshes_.erase(g);
+        }
+        it = terrains_.erase(it);
+    }
 
     glUseProgram(program_);
     glEnable(GL_DEPTH_TEST);
@@ -197,6 +265,17 @@ void GlRenderer::Render() {
             glUniformMatrix4fv(glGetUniformLocation(program_, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
             MaterialPtr m = mr->sharedMaterial();
             SetColor(program_, "uColor", m ? m->color : Color(1, 1, 1, 1));
+            glBindVertexArray(g.vao);
+            glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        }
+        for (Terrain* t : terrains) {
+            if (!t->enabled() || !t->terrainData) continue;
+            SceneObject& o = t->sceneObject();
+            if (!(cam->cullingMask & (1u << o.layer()))) continue;
+            GpuMesh& g = Upload(TerrainMeshOf(t->terrainData));
+            Mat4 model = o.transform().localToWorldMatrix();
+            glUniformMatrix4fv(glGetUniformLocation(program_, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+            SetColor(program_, "uColor", Color(1, 1, 1, 1));
             glBindVertexArray(g.vao);
             glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Mesh;
+class TerrainData;
 
 class GlRenderer : public RuntimeSystem {
 public:
@@ -29,9 +31,16 @@ private:
         int version = -1;
         int indexCount = 0;
     };
+    struct TerrainMesh {
+        std::weak_ptr<TerrainData> data;
+        int version = -1;
+        std::shared_ptr<Mesh> mesh;
+    };
     GpuMesh& Upload(const Mesh& mesh);
+    const Mesh& TerrainMeshOf(const std::shared_ptr<TerrainData>& data);
     unsigned program_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const TerrainData*, TerrainMesh> terrains_;
 };
 
 }  // namespace engine
