@@ -5,6 +5,7 @@
 #include "cockpit/CameraTouch.h"
 #include "core/Level.h"
 #include "core/Master.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "vehicles/Aircraft.h"
 
@@ -43,6 +44,34 @@ void InputManager::setFlaps(float value) {
 void InputManager::setVertical(float value) {
     Vertical = value;
     if (Aircraft* a = Vehicle()) a->Vertical = value;
+}
+
+void InputManager::AnimLandingGearDown() {
+    if (Aircraft* a = Vehicle()) a->SetLandingGearDown();
+    if (Master::ControlMode() == 0) setFlaps(40);
+}
+
+void InputManager::AnimLandingGearUp() {
+    if (Aircraft* a = Vehicle()) a->SetLandingGearUp();
+    if (Master::ControlMode() == 0) setFlaps(0);
+}
+
+void InputManager::SetLancio() {
+    Aircraft* a = Vehicle();
+    if (!a || a->Stato != eAereoState::LANCIOPRONTO) return;
+    // The catapult stroke belongs to the carrier deck, which the vehicles do not carry yet: the
+    // vehicle stays on its spot and the view is not shaken for a launch that did not happen.
+    engine::Log::Warning("InputManager: the catapult launch is not available on this vehicle");
+}
+
+void InputManager::SetAction() {
+    // Only the light helicopter has an action (water bucket, anti-submarine store); it is not in
+    // the game yet, so the command does nothing on every vehicle there is.
+    if (Vehicle()) engine::Log::Info("InputManager: the vehicle has no action");
+}
+
+void InputManager::SetDock() {
+    if (Aircraft* a = Vehicle()) a->Dock();
 }
 
 void InputManager::SetPaused() {

@@ -29,6 +29,15 @@ public:
     void setPotenza(float value);
     void setFlaps(float value);
     void setVertical(float value);
+    // The gear of the active vehicle; in easy control mode the flaps follow (40 down, 0 up).
+    void AnimLandingGearDown();
+    void AnimLandingGearUp();
+    // Fires the catapult when the vehicle stands ready on it.
+    void SetLancio();
+    // The helicopter's action (bucket, store); no other vehicle has one.
+    void SetAction();
+    // Moors or casts off the active vehicle.
+    void SetDock();
     void SetPaused();
     void SetResumed();
     // Resets the chase camera and the touch look; the argument is not looked at.

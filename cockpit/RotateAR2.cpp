@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cockpit/CameraSmooth.h"
+#include "core/GroundProbe.h"
 #include "core/Level.h"
 #include "core/Master.h"
 #include "engine/SceneObject.h"
@@ -54,8 +55,10 @@ void RotateAR2::LateUpdate() {
     }
     transform().RotateAround(target, Vec3s::up, kTurnRate * dt);
     Vec3 p = transform().position();
-    // The ground is the sea level until the terrain answers height queries.
-    p.y = std::max(p.y, kMinHeight);
+    // Never below the terrain under the camera; the sea (height 0) where no terrain is hit.
+    float ground = 0;
+    if (!GroundProbe::HeightBelow(p.x, p.z, ground) || ground < 0) ground = 0;
+    p.y = std::max(p.y, ground + kMinHeight);
     transform().SetPosition(p);
     transform().LookAt(target);
 }

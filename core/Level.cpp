@@ -42,7 +42,9 @@
 #include "missions/TSequencerManager.h"
 #include "missions/TrajectoryControllerSimple.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/AircraftAudio.h"
 #include "vehicles/AircraftCamera.h"
+#include "world/TW_NavigationManager.h"
 
 using namespace engine;
 
@@ -416,6 +418,8 @@ void Level::SetStep(int StepIndex) {
         NextStep();
         return;
     }
+    if (!CurrentStep->TargetName.empty())
+        if (TW_NavigationManager* nav = TW_NavigationManager::instance.get()) nav->SetTarget(CurrentStep->TargetName);
     CurrentStep->Init();
     if (!Started) return;
     if (StepIndex == 0 && CurrentStep->Message) CurrentStep->Message->delay = kFirstMessageDelay;
@@ -570,6 +574,12 @@ void Level::ShowWinSummary() {
 void Level::GameOver(const std::string& Message) {
     if (ended_) return;
     ended_ = true;
+    // The wreck stays where it ended: nothing moves it while the orbit camera circles it.
+    if (Aircraft* a = ActiveAircraft.get())
+        if (Rigidbody* body = a->Body()) {
+            body->SetKinematic(true);
+            body->Sleep();
+        }
     StopForEnd();
     if (Aircraft* a = ActiveAircraft.get()) a->End();
     if (InputManager* input = Input()) input->ResetView(false);
@@ -684,8 +694,12 @@ void Level::Iflols() {
     int state = 0;
     Aircraft* a = ActiveAircraft.get();
     if (CurrentStep && CurrentStep->AltLimit > 0 && a) state = a->Altitude > CurrentStep->AltLimit ? 3 : 1;
-    // The alarm that sounds on going above the limit comes with the vehicle's sound.
-    if (state != ILSState) ILSState = state;
+    if (state == ILSState) return;
+    ILSState = state;
+    // Going above the altitude limit sounds the vehicle's second alarm, when it has one.
+    if (state != 3 || Master::GameState() != eGameState::PLAYING || !a) return;
+    if (AircraftAudio* audio = a->aircraftAudio.get())
+        if (AudioSource* alarm = audio->Alarm2SoundSource.get()) alarm->Play();
 }
 
 void Level::ComputeStats() {

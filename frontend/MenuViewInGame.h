@@ -5,6 +5,7 @@
 
 class MenuViewInGame : public MenuView {
 public:
-    // Toggles the in-level map: the head-up view and hidden controls while it is open.
+    // Toggles the in-level map: the head-up view as a corner inset, hidden controls and the
+    // autopilot flying while it is open.
     void Map();
 };

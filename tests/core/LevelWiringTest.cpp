@@ -1,0 +1,225 @@
+// The level's links to its neighbours with the real jet: the input hub's gear, nozzle, launch and
+// dock commands, the game over freezing the wreck under the orbit camera, the altitude alarm, the
+// step's navigation target, the map's autopilot and the carrier driven along its path.
+#include <algorithm>
+
+#include "cockpit/InputManager.h"
+#include "cockpit/RotateAR2.h"
+#include "core/TargetTag.h"
+#include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "frontend/MenuViewInGame.h"
+#include "tests/core/LevelFixture.h"
+#include "vehicles/AircraftAudio.h"
+#include "vehicles/VehicleTemplates.h"
+#include "world/TW_NavigationManager.h"
+
+namespace {
+
+struct LevelWiringTest : LevelFixture {
+    void SetUp() override {
+        LevelFixture::SetUp();
+        VehicleTemplates::Register();  // the real jets in place of the fixture's vehicle
+        Master::SetAircraft("HAR");
+    }
+    // The real jet in flight in the fixture level of the first play item.
+    FixtureLevel& FlyHarrier() {
+        FixtureLevel& level = Open("0101");
+        Fly(level);
+        EXPECT_NE(level.ActiveAircraft->Body(), nullptr);
+        return level;
+    }
+    static InputManager& Hub() { return *InputManager::ActiveInputManager; }
+};
+
+TEST_F(LevelWiringTest, GearCommandsMoveTheJetsGearAndEasyModeAlsoSetsTheFlaps) {
+    struct Case {
+        int controlMode;
+        float flapsDown, flapsUp;
+    } cases[] = {{0, 40, 0}, {2, 15, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controlMode);
+        Master::SetControlMode(c.controlMode);
+        FixtureLevel& level = FlyHarrier();
+        Aircraft& jet = *level.ActiveAircraft;
+        Hub().setFlaps(15);
+        Hub().AnimLandingGearDown();
+        EXPECT_EQ(jet.LandingGearState, eGearState::TODOWN);
+        EXPECT_EQ(Hub().Flaps, c.flapsDown);
+        EXPECT_EQ(jet.Flaps, c.flapsDown);
+        Hub().AnimLandingGearUp();
+        EXPECT_EQ(jet.LandingGearState, eGearState::TOUP);
+        EXPECT_EQ(Hub().Flaps, c.flapsUp);
+        EXPECT_EQ(jet.Flaps, c.flapsUp);
+        Hub().setVertical(45);
+        EXPECT_EQ(jet.Vertical, 45);
+    }
+}
+
+TEST_F(LevelWiringTest, LaunchDockAndActionLeaveAJetThatCannotUseThemAsItWas) {
+    FixtureLevel& level = FlyHarrier();
+    Aircraft& jet = *level.ActiveAircraft;
+    Hub().SetLancio();  // not on a catapult
+    EXPECT_FALSE(level.IsShacking);
+    EXPECT_EQ(jet.Stato, eAereoState::INVOLO);
+
+    engine::Log::StartCapture();
+    jet.Stato = eAereoState::LANCIOPRONTO;
+    Hub().SetLancio();
+    // No catapult stroke on this vehicle: no shake for a launch that did not happen, and a log line.
+    EXPECT_FALSE(level.IsShacking);
+    EXPECT_EQ(jet.Stato, eAereoState::LANCIOPRONTO);
+    EXPECT_TRUE(engine::Log::CapturedContains("catapult", engine::LogLevel::Warning));
+    jet.Stato = eAereoState::INVOLO;
+
+    Hub().SetAction();
+    Hub().SetDock();
+    EXPECT_FALSE(jet.Docked);
+    EXPECT_EQ(jet.Stato, eAereoState::INVOLO);
+    engine::Log::StopCapture();
+
+    // Without a level the commands are ignored.
+    Level::ActiveLevel.Reset(nullptr);
+    Hub().SetLancio();
+    Hub().SetDock();
+    Hub().AnimLandingGearDown();
+}
+
+TEST_F(LevelWiringTest, GameOverFreezesTheWreckAndTheOrbitKeepsAboveTheGround) {
+    FixtureLevel& level = FlyHarrier();
+    Aircraft& jet = *level.ActiveAircraft;
+    jet.Stato = eAereoState::COLLISIONETERRA;
+    Seconds(2.1f);
+    ASSERT_EQ(Master::GameState(), eGameState::GAMEOVER);
+    engine::Rigidbody& body = *jet.Body();
+    EXPECT_TRUE(body.isKinematic());
+    EXPECT_TRUE(body.IsSleeping());
+    const engine::Vec3 wreck = jet.transform().position();
+
+    // A hill rises under the orbit, 20 m above the wreck.
+    const float top = wreck.y + 20;
+    engine::SceneObject& hill = rt.CreateObject("hill");
+    hill.SetLayer(15);
+    hill.transform().SetPosition(engine::Vec3(wreck.x, top - 50, wreck.z));
+    hill.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(2000, 100, 2000));
+    rt.Frame(kStep);
+
+    auto* orbit = level.CameraGroup->GetComponent<RotateAR2>();
+    ASSERT_TRUE(orbit && orbit->enabled());
+    float lowest = 1e9f;
+    for (int i = 0; i < 200; ++i) {
+        rt.Frame(kStep);
+        if (orbit->orbiting) lowest = std::min(lowest, level.CameraGroup->transform().position().y);
+    }
+    EXPECT_TRUE(orbit->orbiting);
+    EXPECT_GE(lowest, top + RotateAR2::kMinHeight - 0.01f);
+    EXPECT_NEAR(engine::Magnitude(jet.transform().position() - wreck), 0, 0.01f);
+}
+
+TEST_F(LevelWiringTest, GoingAboveTheStepsAltitudeLimitSoundsTheSecondAlarm) {
+    FixtureLevel& level = Open("0101");
+    engine::SceneObject& sea = rt.CreateObject("ground");  // something for the height ray to find
+    sea.SetLayer(15);
+    sea.transform().SetPosition(engine::Vec3(0, -50, 0));
+    sea.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(50000, 100, 50000));
+    Fly(level);
+    Seconds(0.3f);
+    engine::AudioSource& alarm = *level.ActiveAircraft->aircraftAudio->Alarm2SoundSource;
+    const float height = level.ActiveAircraft->Altitude;
+    ASSERT_GT(height, 100);
+
+    level.Step(0).AltLimit = height + 1000;  // under the limit: no alarm
+    Seconds(0.6f);
+    EXPECT_EQ(level.ILSState, 1);
+    EXPECT_FALSE(alarm.isPlaying());
+
+    level.Step(0).AltLimit = 50;  // now above it
+    Seconds(0.6f);
+    EXPECT_EQ(level.ILSState, 3);
+    EXPECT_TRUE(alarm.isPlaying());
+
+    alarm.Stop();
+    Seconds(0.6f);  // no change of state: it does not sound again
+    EXPECT_FALSE(alarm.isPlaying());
+}
+
+TEST_F(LevelWiringTest, AStepWithATargetNameSelectsThatNavigationTarget) {
+    FixtureLevel& level = Open("0101");
+    for (const char* name : {"TGT1", "TGT2"})
+        rt.CreateObject(std::string("tag") + name).AddComponent<TargetTag>().Name = name;
+    level.Steps[1]->TargetName = "TGT2";
+    Fly(level);
+    Seconds(1.1f);  // the navigation manager has collected the tags
+    TW_NavigationManager& nav = *TW_NavigationManager::instance;
+    EXPECT_EQ(nav.CurrentIdent(), "");  // the first step names no target
+
+    level.Step(0).done = true;
+    Seconds(0.1f);
+    ASSERT_EQ(level.CurrentStepIndex, 1);
+    EXPECT_EQ(nav.CurrentIdent(), "TGT2");
+    ASSERT_NE(nav.CurrentTargetTag(), nullptr);
+    EXPECT_EQ(nav.CurrentTargetTag()->Name, "TGT2");
+}
+
+TEST_F(LevelWiringTest, TheMapFliesTheJetOnItsAutopilotWithTheHeadUpViewAsAnInset) {
+    FixtureLevel& level = FlyHarrier();
+    Aircraft& jet = *level.ActiveAircraft;
+    auto* page = MenuMaster::instance->sceneObject().FindInDescendants("InGame")->GetComponent<MenuViewInGame>();
+    // The jet's cockpit camera mount carries no camera of its own here: give it one to draw.
+    engine::Camera* cockpit = level.CockpitCamera->GetComponent<engine::Camera>();
+    if (!cockpit) cockpit = &level.CockpitCamera->AddComponent<engine::Camera>();
+    ASSERT_TRUE(page && cockpit);
+
+    page->Map();
+    EXPECT_TRUE(level.MapMode);
+    EXPECT_TRUE(jet.AutoPilot);
+    EXPECT_EQ(level.currentView, 2);
+    EXPECT_FLOAT_EQ(cockpit->rect.x, 0.8f);
+    EXPECT_FLOAT_EQ(cockpit->rect.width, 0.18f);
+    EXPECT_FALSE(level.Controls->activeSelf());
+    Seconds(1);
+
+    page->Map();
+    EXPECT_FALSE(level.MapMode);
+    EXPECT_FALSE(jet.AutoPilot);
+    EXPECT_EQ(level.currentView, level.CameraView);
+    EXPECT_FLOAT_EQ(cockpit->rect.width, 1);
+    EXPECT_TRUE(level.Controls->activeSelf());
+}
+
+// The carrier's path follower on its own: a body without gravity on a square path.
+TEST(TrajectoryControllerSimpleTest, DrivesTheBodyToEachPointInTurnAtTheTargetSpeed) {
+    engine::Runtime rt;
+    engine::SceneObject& path = rt.CreateObject("TrajectoryCarrier");
+    const engine::Vec3 points[] = {{0, 0, 0}, {0, 0, 400}, {400, 0, 400}, {400, 0, 0}};
+    for (const auto& p : points) path.CreateChild("p").transform().SetPosition(p);
+    engine::SceneObject& ship = rt.CreateObject("Carrier");
+    auto& body = ship.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    ship.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(30, 10, 100));
+    auto& mover = ship.AddComponent<TrajectoryControllerSimple>();
+    mover.Trajectory.Reset(&path);
+    mover.TargetSpeed = 20;
+    rt.Frame(0.02f);
+    ASSERT_TRUE(mover.Placed);
+    EXPECT_EQ(mover.NextPoint, 1);
+
+    rt.Frames(50, 0.02f);  // 1 s: heading along +z at 20 m/s
+    EXPECT_NEAR(body.velocity().z, 20, 0.01f);
+    EXPECT_NEAR(body.velocity().x, 0, 0.01f);
+    EXPECT_NEAR(ship.transform().position().z, 20, 1);
+
+    rt.Frames(1000, 0.02f);  // 20 s: past the second point, on to the third
+    EXPECT_EQ(mover.NextPoint, 2);
+    EXPECT_NEAR(engine::Magnitude(body.velocity()), 20, 0.01f);
+    EXPECT_GT(body.velocity().x, 19);
+    EXPECT_GT(ship.transform().position().x, 0);
+    // The heading turns toward the new leg, a few degrees a second.
+    const float heading = ship.transform().eulerAngles().y;
+    EXPECT_GT(heading, 1);
+    EXPECT_LT(heading, 90);
+}
+
+}  // namespace
