@@ -10,6 +10,8 @@ class SceneObject;
 
 class GUITargetMarks : public engine::Behaviour {
 public:
+    static constexpr const char* kMarkTemplate = "Aircrafts/Shared/TargetMark";
+
     // May be absent: callers test it.
     static engine::Ref<GUITargetMarks> instance;
 
@@ -19,4 +21,7 @@ public:
     void Awake() override;
     // Every marker re-binds to the current main camera.
     void InitCamera();
+    // Brings the markers in line with the navigation manager's targets: markers of names no
+    // longer listed go, every enabled target keeps (or gets) the marker named after it.
+    void SearchTargets();
 };

@@ -3,6 +3,8 @@
 // step's navigation target, the map's autopilot and the carrier driven along its path.
 #include <algorithm>
 
+#include "cockpit/GUITargetMark.h"
+#include "cockpit/GUITargetMarks.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
 #include "core/TargetTag.h"
@@ -161,6 +163,42 @@ TEST_F(LevelWiringTest, AStepWithATargetNameSelectsThatNavigationTarget) {
     EXPECT_EQ(nav.CurrentIdent(), "TGT2");
     ASSERT_NE(nav.CurrentTargetTag(), nullptr);
     EXPECT_EQ(nav.CurrentTargetTag()->Name, "TGT2");
+}
+
+TEST_F(LevelWiringTest, TargetMarkersFollowTheNavigationTargets) {
+    FixtureLevel& level = Open("0101");
+    engine::SceneObject* tags[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "TGT" + std::to_string(i + 1);
+        tags[i] = &rt.CreateObject("tag" + name);
+        tags[i]->AddComponent<TargetTag>().Name = name;
+    }
+    Fly(level);
+    Seconds(1.1f);  // the navigation manager has collected the tags
+    GUITargetMarks& marks = *GUITargetMarks::instance;
+    marks.sceneObject().CreateChild("OLD");  // a marker of a target that is gone
+
+    auto marker = [&marks](const std::string& name) -> GUITargetMark* {
+        for (const auto& c : marks.sceneObject().children())
+            if (!c->destroyed() && c->name() == name) return c->GetComponent<GUITargetMark>();
+        return nullptr;
+    };
+    marks.SearchTargets();
+    rt.Frame(kStep);
+    EXPECT_EQ(marks.sceneObject().children().size(), 2u);
+    GUITargetMark* second = marker("TGT2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(marker("TGT1"), nullptr);
+    EXPECT_EQ(second->targetTag.get(), tags[1]->GetComponent<TargetTag>());
+    EXPECT_EQ(second->MainCamera.get(), level.MainCamera->GetComponent<engine::Camera>());
+
+    rt.Destroy(tags[0]);
+    Seconds(1.1f);
+    marks.SearchTargets();
+    rt.Frame(kStep);
+    EXPECT_EQ(marker("TGT1"), nullptr);
+    EXPECT_EQ(marker("TGT2"), second);  // kept, not made again
+    EXPECT_EQ(marks.sceneObject().children().size(), 1u);
 }
 
 TEST_F(LevelWiringTest, TheMapFliesTheJetOnItsAutopilotWithTheHeadUpViewAsAnInset) {
