@@ -40,8 +40,9 @@ int RunWindow(const Options& o) {
     if (!Startup(o, false)) return 1;
     auto window = engine::Window::Open("Ondavar", 1280, 720);
     if (!window) {
-        std::fputs("ondavar: no window can be opened here; try --headless\n", stderr);
-        return 1;
+        if (!o.screenshot.empty()) return 1;
+        std::fputs("ondavar: no window can be opened here; flying headless instead\n", stderr);
+        return RunHeadless(o);
     }
     // A free flight over the airport (the default one, or --airport) when the vehicle has a
     // flight model; the demonstration scene otherwise.
