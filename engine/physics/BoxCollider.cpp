@@ -10,11 +10,13 @@
 namespace engine {
 
 void BoxCollider::SetCenter(const Vec3& c) {
+    if (!bt::Finite(c)) return NotFinite("centre");
     ShapeChanged();
     center_ = c;
 }
 
 void BoxCollider::SetSize(const Vec3& s) {
+    if (!bt::Finite(s)) return NotFinite("size");
     ShapeChanged();
     size_ = glm::abs(s);
 }

@@ -5,19 +5,24 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/BulletMath.h"
+
 namespace engine {
 
 void CapsuleCollider::SetCenter(const Vec3& c) {
+    if (!bt::Finite(c)) return NotFinite("centre");
     ShapeChanged();
     center_ = c;
 }
 
 void CapsuleCollider::SetRadius(float r) {
+    if (!std::isfinite(r)) return NotFinite("radius");
     ShapeChanged();
     radius_ = r > 0 ? r : 0;
 }
 
 void CapsuleCollider::SetHeight(float h) {
+    if (!std::isfinite(h)) return NotFinite("height");
     ShapeChanged();
     height_ = h > 0 ? h : 0;
 }

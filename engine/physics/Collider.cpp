@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -59,6 +60,11 @@ void Collider::OnDisable() {
 
 void Collider::OnDetached() {
     if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider::NotFinite(const char* what) const {
+    std::string who = owner() ? " of \"" + owner()->name() + "\"" : "";
+    Log::Warning(std::string("collider") + who + ": a " + what + " that is not finite was ignored");
 }
 
 void Collider::ShapeChanged() {

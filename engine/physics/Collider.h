@@ -59,6 +59,8 @@ protected:
     // Call before changing anything BuildShape reads: the old shape leaves the world at once
     // (it may point at data about to change) and a new one is built at the next step or query.
     void ShapeChanged();
+    // Reports a dimension that is not finite; the setter keeps the old value.
+    void NotFinite(const char* what) const;
 
 private:
     friend class PhysicsWorld;

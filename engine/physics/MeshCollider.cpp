@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/Log.h"
+#include "engine/physics/BulletMath.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ bool MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<int> triangle
     for (int i : triangles)
         if (i < 0 || size_t(i) >= vertices.size()) {
             Log::Error("mesh collider: triangle index " + std::to_string(i) + " is outside the vertices");
+            return false;
+        }
+    for (const Vec3& v : vertices)
+        if (!bt::Finite(v)) {
+            Log::Error("mesh collider: a vertex is not finite");
             return false;
         }
     ShapeChanged();

@@ -26,6 +26,7 @@ btCollisionShape* bt::NoShape() {
     return &shape;
 }
 
+using bt::Finite;
 using bt::FromBt;
 using bt::NoShape;
 using bt::Pose;
@@ -228,6 +229,15 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     Transform& t = rb.transform();
     Vec3 p = t.position();
     Quat q = t.rotation();
+    if (rb.Refused(Finite(p) && Finite(q), "pose")) {
+        // The body starts at the origin rather than poisoning the world.
+        p = Vec3(0);
+        q = kIdentity;
+        t.SetPosition(p);
+        t.SetRotation(q);
+        p = t.position();
+        q = t.rotation();
+    }
     rb.writtenPos_ = p;
     rb.writtenRot_ = q;
     b.setUserPointer(&rb);
@@ -371,6 +381,12 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* owner) {
     if (owner) owner->colliders_.push_back(&c);
     if (!c.shape_) return;  // takes no part in Bullet (a wheel)
     ComputeOffset(c, owner);
+    if (owner && (!Finite(c.offsetPos_) || !Finite(c.offsetRot_))) {
+        // A child object without a finite pose: the shape sits at the body's origin meanwhile.
+        PoseRefused(c);
+        c.offsetPos_ = Vec3(0);
+        c.offsetRot_ = kIdentity;
+    }
     if (owner && !c.trigger_ && !c.needsOwnObject()) {
         owner->children_.push_back(&c);
         c.inCompound_ = true;
@@ -386,14 +402,27 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* owner) {
     o->setCollisionFlags(flags);
     o->setFriction(c.friction_);
     o->setRestitution(c.bounciness_);
-    o->setWorldTransform(owner ? ObjectPose(*owner) * Pose(c.offsetPos_, c.offsetRot_) : Pose(c.offsetPos_, c.offsetRot_));
-    world_->addCollisionObject(o.get());
+    btTransform pose = owner ? ObjectPose(*owner) * Pose(c.offsetPos_, c.offsetRot_) : Pose(c.offsetPos_, c.offsetRot_);
+    // A static collider whose object has no finite pose stays out of the world until it gets one.
+    if (Finite(pose)) {
+        o->setWorldTransform(pose);
+        world_->addCollisionObject(o.get());
+    } else {
+        PoseRefused(c);
+    }
     // Static objects sleep so that resting bodies do not test against them every step.
     if (owner)
         o->forceActivationState(DISABLE_DEACTIVATION);
     else
         o->forceActivationState(ISLAND_SLEEPING);
     c.object_ = std::move(o);
+}
+
+void PhysicsWorld::PoseRefused(const Collider& c) {
+    if (warnedColliderPose_) return;
+    warnedColliderPose_ = true;
+    std::string who = c.owner() ? " of \"" + c.owner()->name() + "\"" : "";
+    Log::Warning("collider" + who + ": a pose that is not finite was ignored (not reported again)");
 }
 
 void PhysicsWorld::Detach(Collider& c) {
@@ -506,7 +535,7 @@ void PhysicsWorld::UpdateFollowers(Rigidbody& rb) {
     btTransform obj;
     bool have = false;
     for (Collider* c : rb.colliders_)
-        if (c->object_) {
+        if (c->object_ && c->object_->getBroadphaseHandle()) {
             if (!have) obj = ObjectPose(rb), have = true;
             c->object_->setWorldTransform(obj * Pose(c->offsetPos_, c->offsetRot_));
             world_->updateSingleAabb(c->object_.get());
@@ -595,6 +624,14 @@ void PhysicsWorld::SyncPoses() {
         Vec3 p = t.position();
         Quat q = t.rotation();
         bool moved = !Near(p, rb->writtenPos_) || !Near(q, rb->writtenRot_);
+        if (moved && rb->Refused(Finite(p) && Finite(q), "pose")) {
+            // The object goes back to where the physics has it.
+            t.SetPosition(rb->writtenPos_);
+            t.SetRotation(rb->writtenRot_);
+            rb->writtenPos_ = t.position();
+            rb->writtenRot_ = t.rotation();
+            moved = false;
+        }
         if (moved) {
             // Moved by code: a teleport, with no speed made up from the jump.
             PlaceBody(*rb, p, q, true);
@@ -610,6 +647,10 @@ void PhysicsWorld::SyncPoses() {
             Quat oq;
             ChainPose(c->sceneObject(), rb->owner(), c->shapeCenter_, c->shapeRotation_, op, oq);
             if (op == c->offsetPos_ && oq == c->offsetRot_) continue;
+            if (!Finite(op) || !Finite(oq)) {
+                PoseRefused(*c);
+                continue;
+            }
             c->offsetPos_ = op;
             c->offsetRot_ = oq;
             childMoved = true;
@@ -640,7 +681,16 @@ void PhysicsWorld::SyncPoses() {
         Quat q = t.rotation();
         if (Near(p, c->trackedPos_) && Near(q, c->trackedRot_)) continue;
         ComputeOffset(*c, nullptr);
-        c->object_->setWorldTransform(Pose(c->offsetPos_, c->offsetRot_));
+        btTransform pose = Pose(c->offsetPos_, c->offsetRot_);
+        if (!Finite(pose)) {
+            PoseRefused(*c);
+            continue;
+        }
+        c->object_->setWorldTransform(pose);
+        if (!c->object_->getBroadphaseHandle()) {
+            world_->addCollisionObject(c->object_.get());
+            continue;
+        }
         world_->updateSingleAabb(c->object_.get());
     }
 }
@@ -674,6 +724,19 @@ void PhysicsWorld::WriteBack() {
             t.SetRotation(rb->moveRot_);
         } else {
             if (!rb->wasActive_ && !rb->body_->isActive()) continue;
+            btRigidBody& b = *rb->body_;
+            if (!Finite(b.getWorldTransform()) || !Finite(b.getLinearVelocity()) || !Finite(b.getAngularVelocity())) {
+                // Overflowed in the step (a force too large to integrate): back to its last pose at
+                // rest, before the next step carries the values to its neighbours.
+                rb->Refused(false, "simulated pose or speed");
+                b.setLinearVelocity(btVector3(0, 0, 0));
+                b.setAngularVelocity(btVector3(0, 0, 0));
+                b.clearForces();
+                // Its contacts hold the same values and would bring them back as warm starts.
+                if (b.getBroadphaseHandle())
+                    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(b.getBroadphaseHandle(), dispatcher_.get());
+                PlaceBody(*rb, rb->writtenPos_, rb->writtenRot_, true);
+            }
             btTransform o = ObjectPose(*rb);
             t.SetPosition(FromBt(o.getOrigin()));
             t.SetRotation(bt::RotationOf(o));
@@ -1053,7 +1116,8 @@ bool PhysicsWorld::ExactBoxHit(const Collider& c, const btCollisionObject* o, in
 }
 
 namespace {
-bool RayParams(const Vec3& direction, float maxDistance, Vec3& dir, float& length) {
+bool RayParams(const Vec3& origin, const Vec3& direction, float maxDistance, Vec3& dir, float& length) {
+    if (!Finite(origin)) return false;
     dir = Normalize(direction);
     if (SqrMagnitude(dir) == 0 || std::isnan(dir.x)) return false;
     if (!(maxDistance > 0)) return false;
@@ -1074,7 +1138,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
                            QueryTriggers triggers, const Rigidbody* ignore) {
     Vec3 dir;
     float length;
-    if (!RayParams(direction, maxDistance, dir, length)) return false;
+    if (!RayParams(origin, direction, maxDistance, dir, length)) return false;
     PrepareQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector cb(*this, {layerMask, triggers, ignore}, false, from, to);
@@ -1089,7 +1153,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     std::vector<RaycastHit> out;
     Vec3 dir;
     float length;
-    if (!RayParams(direction, maxDistance, dir, length)) return out;
+    if (!RayParams(origin, direction, maxDistance, dir, length)) return out;
     PrepareQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCollector cb(*this, {layerMask, triggers, nullptr}, true, from, to);
@@ -1134,7 +1198,8 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
                               uint32_t layerMask, QueryTriggers triggers) {
     Vec3 dir;
     float length;
-    if (!RayParams(direction, maxDistance, dir, length)) return false;
+    if (!RayParams(origin, direction, maxDistance, dir, length)) return false;
+    if (!std::isfinite(radius)) return false;
     if (!(radius > 0)) return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
     PrepareQuery();
     btSphereShape sphere(radius);
@@ -1179,7 +1244,7 @@ private:
 };
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask, QueryTriggers triggers) {
-    if (!(radius > 0)) return {};
+    if (!(radius > 0) || !std::isfinite(radius) || !Finite(center)) return {};
     PrepareQuery();
     btSphereShape sphere(radius);
     btCollisionObject probe;
@@ -1193,9 +1258,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 bool PhysicsWorld::RaycastCollider(Collider& c, const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance) {
     Vec3 dir;
     float length;
-    if (!RayParams(direction, maxDistance, dir, length)) return false;
+    if (!RayParams(origin, direction, maxDistance, dir, length)) return false;
     PrepareQuery();
     if (!c.assigned_ || !c.shape_) return false;
+    if (c.object_ && !c.object_->getBroadphaseHandle()) return false;  // waiting for a finite pose
     btTransform pose;
     if (c.object_)
         pose = c.object_->getWorldTransform();

@@ -126,6 +126,7 @@ private:
     Rigidbody* OwnerBody(const Collider& c) const;
     void Attach(Collider& c, Rigidbody* owner);
     void Detach(Collider& c);
+    void PoseRefused(const Collider& c);
     void RebuildBody(Rigidbody& rb);
     void ReAdd(Rigidbody& rb);
     void ComputeOffset(Collider& c, Rigidbody* owner);
@@ -176,6 +177,7 @@ private:
     bool quiet_ = false;  // a scene is being torn down: no exit events
     Vec3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
+    bool warnedColliderPose_ = false;
     float lastDt_ = 0.02f;
 };
 

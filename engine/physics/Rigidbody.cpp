@@ -11,6 +11,7 @@
 
 namespace engine {
 
+using bt::Finite;
 using bt::FromBt;
 using bt::ToBt;
 
@@ -26,6 +27,16 @@ Rigidbody::Rigidbody() {
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->RemoveBody(*this);
+}
+
+bool Rigidbody::Refused(bool finite, const char* what) {
+    if (finite) return false;
+    if (!warnedNonFinite_) {
+        warnedNonFinite_ = true;
+        std::string who = owner() ? " of \"" + owner()->name() + "\"" : "";
+        Log::Warning(std::string("rigid body") + who + ": a " + what + " that is not finite was ignored (not reported again)");
+    }
+    return true;
 }
 
 void Rigidbody::SetMass(float kg) {
@@ -92,7 +103,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints c) {
 Vec3 Rigidbody::velocity() const { return FromBt(body_->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
-    if (kinematic_) return;
+    if (kinematic_ || Refused(Finite(v), "velocity")) return;
     body_->setLinearVelocity(ToBt(v));
     body_->activate(true);
 }
@@ -100,7 +111,7 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 Vec3 Rigidbody::angularVelocity() const { return FromBt(body_->getAngularVelocity()); }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
-    if (kinematic_) return;
+    if (kinematic_ || Refused(Finite(w), "angular velocity")) return;
     body_->setAngularVelocity(ToBt(w));
     body_->activate(true);
 }
@@ -117,6 +128,7 @@ Vec3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vec3& local) {
+    if (Refused(Finite(local), "centre of mass")) return;
     comSet_ = true;
     comLocalSet_ = local;
     if (world_) world_->BodyMassChanged(*this);
@@ -133,6 +145,7 @@ Vec3 Rigidbody::worldCenterOfMass() const {
 }
 
 void Rigidbody::SetInertiaTensor(const Vec3& moments) {
+    if (Refused(Finite(moments), "inertia tensor")) return;
     inertiaSet_ = true;
     inertia_ = glm::max(moments, Vec3(1e-6f));
     unitInertia_ = inertia_ / mass_;
@@ -177,7 +190,7 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-    if (kinematic_) return;
+    if (kinematic_ || Refused(Finite(force), "force")) return;
     btVector3 f = ToBt(force);
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(f); break;
@@ -191,7 +204,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 void Rigidbody::AddRelativeForce(const Vec3& localForce, ForceMode mode) { AddForce(rotation() * localForce, mode); }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (kinematic_) return;
+    if (kinematic_ || Refused(Finite(torque), "torque")) return;
     btVector3 t = ToBt(torque);
     // For the mass-free modes the torque is what gives that angular change with this inertia.
     auto inertiaTimes = [&](const btVector3& w) {
@@ -210,7 +223,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 void Rigidbody::AddRelativeTorque(const Vec3& localTorque, ForceMode mode) { AddTorque(rotation() * localTorque, mode); }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
-    if (kinematic_) return;
+    if (kinematic_ || Refused(Finite(force) && Finite(worldPoint), "force")) return;
     btVector3 f = ToBt(force);
     btVector3 rel = ToBt(worldPoint) - body_->getCenterOfMassPosition();
     switch (mode) {
@@ -246,6 +259,7 @@ void Rigidbody::SetPosition(const Vec3& p) { Teleport(p, rotation()); }
 void Rigidbody::SetRotation(const Quat& q) { Teleport(position(), q); }
 
 void Rigidbody::Teleport(const Vec3& p, const Quat& q) {
+    if (Refused(Finite(p) && Finite(q), "pose")) return;
     Transform& t = transform();
     t.SetPosition(p);
     t.SetRotation(q);
@@ -256,6 +270,7 @@ void Rigidbody::Teleport(const Vec3& p, const Quat& q) {
 }
 
 void Rigidbody::MovePosition(const Vec3& p) {
+    if (Refused(Finite(p), "position")) return;
     if (!kinematic_ || !world_) {
         SetPosition(p);
         return;
@@ -266,6 +281,7 @@ void Rigidbody::MovePosition(const Vec3& p) {
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
+    if (Refused(Finite(q), "rotation")) return;
     if (!kinematic_ || !world_) {
         SetRotation(q);
         return;

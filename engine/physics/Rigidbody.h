@@ -103,6 +103,7 @@ public:
     Vec3 position() const;
     Quat rotation() const;
     // Teleports: the object and the body go there at once and keep their velocities.
+    // Velocities, forces, poses and mass settings that are not finite are ignored (logged).
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
     void Teleport(const Vec3& p, const Quat& q);
@@ -123,6 +124,8 @@ private:
     void ApplyFactors();
     void ApplySleepThreshold();
     btRigidBody& bt() const { return *body_; }
+    // True (and reported once per body) when a value is not finite and must be ignored.
+    bool Refused(bool finite, const char* what);
 
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
@@ -162,6 +165,7 @@ private:
     Vec3 preStepVelocity_{0, 0, 0};
     bool wasActive_ = false;
     int groundedWheels_ = 0;
+    bool warnedNonFinite_ = false;
 };
 
 }  // namespace engine

@@ -5,14 +5,18 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/BulletMath.h"
+
 namespace engine {
 
 void SphereCollider::SetCenter(const Vec3& c) {
+    if (!bt::Finite(c)) return NotFinite("centre");
     ShapeChanged();
     center_ = c;
 }
 
 void SphereCollider::SetRadius(float r) {
+    if (!std::isfinite(r)) return NotFinite("radius");
     ShapeChanged();
     radius_ = r > 0 ? r : 0;
 }

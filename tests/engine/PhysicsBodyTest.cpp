@@ -258,3 +258,57 @@ TEST_F(PhysicsBodyTest, SleepAndWakeAndBadMass) {
     rb.SetMass(0);
     EXPECT_EQ(rb.mass(), 1);
 }
+
+namespace {
+bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+TEST_F(PhysicsBodyTest, ValuesThatAreNotFiniteNeverReachTheWorld) {
+    // NaN in one body's pose or speed would spread through the solver to the bodies it touches.
+    Ground();
+    Rigidbody& bad = Ball({0, 0.5f, 0}, 1, true);
+    Rigidbody& neighbour = Ball({1.0f, 0.5f, 0}, 1, true);
+    rt.Frames(10, kDt);
+    const float nan = std::nanf(""), inf = INFINITY;
+    bad.SetVelocity({nan, 0, 0});
+    bad.SetAngularVelocity({0, inf, 0});
+    bad.AddForce({0, nan, 0});
+    bad.AddTorque({inf, 0, 0}, ForceMode::Impulse);
+    bad.AddForceAtPosition({0, 1, 0}, {nan, 0, 0});
+    bad.SetCenterOfMass({nan, 0, 0});
+    bad.SetInertiaTensor({inf, 1, 1});
+    bad.Teleport({nan, 0, 0}, kIdentity);
+    bad.MovePosition({0, inf, 0});
+    rt.Frames(5, kDt);
+    EXPECT_TRUE(Finite(bad.position()));
+    EXPECT_TRUE(Finite(bad.velocity()));
+    EXPECT_TRUE(Finite(bad.inertiaTensor()));
+    // A pose written straight into the transform: the object goes back to where the body is.
+    const Vec3 before = bad.position();
+    bad.transform().SetPosition({nan, nan, nan});
+    rt.Frames(5, kDt);
+    EXPECT_TRUE(Finite(bad.transform().position()));
+    EXPECT_NEAR(Distance(bad.position(), before), 0, 0.05f);
+    // Finite values that overflow in the step: the body is put back at rest.
+    bad.AddForce({3e38f, 0, 0}, ForceMode::VelocityChange);
+    bad.AddForce({3e38f, 0, 0}, ForceMode::VelocityChange);
+    rt.Frames(5, kDt);
+    EXPECT_TRUE(Finite(bad.position()));
+    EXPECT_TRUE(Finite(bad.velocity()));
+    EXPECT_TRUE(Finite(neighbour.position()));
+    EXPECT_NEAR(neighbour.position().y, 0.5f, 0.05f);
+    // Queries and shapes refuse them too.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({nan, 5, 0}, {0, -1, 0}, hit, 10, kAllLayers));
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10, kAllLayers));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0.5f, 0}, inf, kAllLayers).empty());
+    SceneObject& wall = rt.CreateObject("Wall");
+    wall.transform().SetPosition({5, 1, 0});
+    auto& box = wall.AddComponent<BoxCollider>();
+    box.SetSize({nan, 1, 1});
+    EXPECT_EQ(box.size(), Vec3(1));
+    wall.transform().SetPosition({inf, 0, 0});
+    rt.Frames(2, kDt);
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10, kAllLayers));
+    EXPECT_TRUE(Finite(neighbour.position()));
+}
