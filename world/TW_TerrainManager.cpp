@@ -64,9 +64,9 @@ void TW_TerrainManager::Initialize() {
 }
 
 IUpdateProgress* TW_TerrainManager::progressReceiver() const {
-    // A page that went away is no receiver any more.
-    if (updateProgressOwner_.get() == nullptr && updateProgress_ && dynamic_cast<engine::Component*>(updateProgress_))
-        return nullptr;
+    // A page that went away is no receiver any more. Whether the receiver was a component is
+    // settled while it is alive: its memory may be gone by now.
+    if (updateProgressIsComponent_ && !updateProgressOwner_) return nullptr;
     return updateProgress_;
 }
 
@@ -79,6 +79,7 @@ void TW_TerrainManager::LoadWorld(IUpdateProgress* receiver) {
     isLoading = true;
     updateProgress_ = receiver;
     updateProgressOwner_.Reset(dynamic_cast<engine::Component*>(receiver));
+    updateProgressIsComponent_ = updateProgressOwner_.get() != nullptr;
     Initialize();
     TW_WorldManager* wm = TW_WorldManager::instance();
     if (!wm) {

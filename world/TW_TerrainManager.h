@@ -88,4 +88,5 @@ private:
 
     IUpdateProgress* updateProgress_ = nullptr;
     engine::Ref<engine::Component> updateProgressOwner_;
+    bool updateProgressIsComponent_ = false;
 };

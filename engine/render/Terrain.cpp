@@ -30,6 +30,9 @@ float TerrainData::GetHeight(int column, int row) const {
 }
 
 float TerrainData::GetInterpolatedHeight(float u, float v) const {
+    // NaN survives the clamp and would make the cell index undefined: read it as the edge.
+    if (std::isnan(u)) u = 0;
+    if (std::isnan(v)) v = 0;
     const float fx = Clamp01(u) * (resolution_ - 1), fy = Clamp01(v) * (resolution_ - 1);
     const int x0 = std::min(static_cast<int>(fx), resolution_ - 2), y0 = std::min(static_cast<int>(fy), resolution_ - 2);
     const float tx = fx - x0, ty = fy - y0;

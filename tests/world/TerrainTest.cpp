@@ -80,6 +80,28 @@ TEST_F(TerrainTest, StagedLoadReportsNinthsThenCompletes) {
     EXPECT_EQ(w.tm->terrainPart[1][1]->transform().position().x, -w.Size() / 2);
 }
 
+// A loading page that is a component of the scene.
+class ProgressPage : public engine::Behaviour, public IUpdateProgress {
+public:
+    void UpdateProgress(float) override { ++updates; }
+    void Completed() override {}
+    int updates = 0;
+};
+
+TEST_F(TerrainTest, LoadingPageThatGoesAwayIsNoLongerTold) {
+    engine::SceneObject& page = w.rt.CreateObject("LoadingPage");
+    auto& receiver = page.AddComponent<ProgressPage>();
+    w.wm->LoadWorld(40.7f, 17.9f);
+    w.tm->LoadWorld(&receiver);
+    w.rt.Frames(2, 0.02f);
+    EXPECT_GT(receiver.updates, 0);
+    w.rt.Destroy(&page);
+    // The remaining stages run without a receiver (and without touching the freed page).
+    w.rt.Frames(12, 0.02f);
+    EXPECT_TRUE(w.tm->Loaded);
+    EXPECT_EQ(w.tm->progressReceiver(), nullptr);
+}
+
 TEST_F(TerrainTest, CentreCoordinateIsTheSceneOrigin) {
     LoadNearTaranto();
     w.vehicle->transform().SetPosition(Vec3(0, 100, 0));
