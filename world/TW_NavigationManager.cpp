@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cockpit/GUITargetMarks.h"
 #include "core/Level.h"
 #include "core/StateManager.h"
 #include "core/TargetTag.h"
@@ -213,6 +214,8 @@ void TW_NavigationManager::UpdateEvery() {
         if (!currentTargetTag && !currentIdent.empty() && tag->Name == currentIdent) SetTargetTag(tag);
     }
     std::erase_if(TargetTags, [](const engine::Ref<TargetTag>& t) { return !t; });
+    // The markers on screen follow the list of targets.
+    if (GUITargetMarks* marks = GUITargetMarks::instance.get()) marks->SearchTargets();
 
     if (!currentWaypoint && !currentTargetTag && !currentIdent.empty()) {
         std::shared_ptr<TW_Waypoint> found;
