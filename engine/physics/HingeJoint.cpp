@@ -5,7 +5,15 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/BulletMath.h"
+
 namespace engine {
+
+namespace {
+// Settings that are not finite count as 0: Bullet's solver would carry them into the bodies.
+float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Positive(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
+}  // namespace
 
 void HingeJoint::SetAxis(const Vec3& a) {
     axis_ = a;
@@ -14,7 +22,7 @@ void HingeJoint::SetAxis(const Vec3& a) {
 
 Quat HingeJoint::AxisFrame() const {
     Vec3 x = Normalize(axis_);
-    if (SqrMagnitude(x) == 0) x = Vec3s::right;
+    if (SqrMagnitude(x) == 0 || !bt::Finite(x)) x = Vec3s::right;
     return FromToRotation(Vec3s::right, x);
 }
 
@@ -30,7 +38,7 @@ std::unique_ptr<btTypedConstraint> HingeJoint::CreateConstraint(btRigidBody& a, 
 void HingeJoint::Refresh(btTypedConstraint& tc) {
     auto& c = static_cast<btGeneric6DofSpring2Constraint&>(tc);
     if (useLimits_) {
-        float lo = limits_.min * kDeg2Rad, hi = limits_.max * kDeg2Rad;
+        float lo = Finite(limits_.min) * kDeg2Rad, hi = Finite(limits_.max) * kDeg2Rad;
         if (lo > hi) std::swap(lo, hi);
         c.setAngularLowerLimit(btVector3(lo, 0, 0));
         c.setAngularUpperLimit(btVector3(hi, 0, 0));
@@ -41,14 +49,14 @@ void HingeJoint::Refresh(btTypedConstraint& tc) {
     }
     c.enableSpring(3, useSpring_);
     if (useSpring_) {
-        c.setStiffness(3, spring_.spring > 0 ? spring_.spring : 0);
-        c.setDamping(3, spring_.damper > 0 ? spring_.damper : 0);
-        c.setEquilibriumPoint(3, spring_.targetPosition * kDeg2Rad);
+        c.setStiffness(3, Positive(spring_.spring));
+        c.setDamping(3, Positive(spring_.damper));
+        c.setEquilibriumPoint(3, Finite(spring_.targetPosition) * kDeg2Rad);
     }
     c.enableMotor(3, useMotor_);
     if (useMotor_) {
-        c.setTargetVelocity(3, motor_.targetVelocity * kDeg2Rad);
-        c.setMaxMotorForce(3, motor_.force > 0 ? motor_.force : 0);
+        c.setTargetVelocity(3, Finite(motor_.targetVelocity) * kDeg2Rad);
+        c.setMaxMotorForce(3, Positive(motor_.force));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -27,11 +28,13 @@ void Joint::SetConnectedBody(Rigidbody* rb) {
 }
 
 void Joint::SetAnchor(const Vec3& a) {
+    if (!bt::Finite(a)) return Log::Warning("joint: an anchor that is not finite was ignored");
     anchor_ = a;
     Rebuild();
 }
 
 void Joint::SetConnectedAnchor(const Vec3& a) {
+    if (!bt::Finite(a)) return Log::Warning("joint: an anchor that is not finite was ignored");
     connectedAnchor_ = a;
     Rebuild();
 }

@@ -2,6 +2,7 @@
 #include "engine/physics/SoftDistanceConstraint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -10,6 +11,9 @@ namespace engine {
 namespace {
 // Below this range length the anchors are held together on all three axes.
 constexpr float kPointRange = 1e-4f;
+// A setting that is negative, NaN or infinite counts as 0: either would turn the rows' targets
+// into NaN (0/0 or inf/inf) and spread it through the solver.
+float Setting(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
 }
 
 SoftDistanceConstraint::SoftDistanceConstraint(btRigidBody& a, btRigidBody& b, const btVector3& pivotA, const btVector3& pivotB)
@@ -27,7 +31,7 @@ void SoftDistanceConstraint::getInfo1(btConstraintInfo1* info) {
     Measure();
     rows_ = 0;
     point_ = hi_ < kPointRange;
-    if (spring <= 0 && damper <= 0)
+    if (Setting(spring) <= 0 && Setting(damper) <= 0)
         rows_ = 0;
     else if (point_)
         rows_ = 3;
@@ -40,8 +44,8 @@ void SoftDistanceConstraint::getInfo1(btConstraintInfo1* info) {
 void SoftDistanceConstraint::getInfo2(btConstraintInfo2* info) {
     if (!rows_) return;
     const float h = 1.0f / info->fps;
-    const float k = std::max(0.0f, spring);
-    const float c = std::max(0.0f, damper);
+    const float k = Setting(spring);
+    const float c = Setting(damper);
     const btVector3 rA = worldA_ - m_rbA.getCenterOfMassPosition();
     const btVector3 rB = worldB_ - m_rbB.getCenterOfMassPosition();
     // Velocities the solver starts from: this step's forces (gravity included) already applied.

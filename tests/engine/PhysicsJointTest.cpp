@@ -187,3 +187,21 @@ TEST_F(PhysicsJointTest, JointedBodiesDoNotCollideUnlessAsked) {
     rt.Frames(10, kDt);
     EXPECT_GT(Distance(a.position(), b.position()), 0.45f);
 }
+
+TEST_F(PhysicsJointTest, SpringSettingsThatAreNotFiniteHoldNothingAndPoisonNothing) {
+    // 0/0 or inf/inf in the spring's rows would make the body's pose NaN.
+    const float nan = std::nanf("");
+    for (auto [k, c] : {std::pair{nan, 0.0f}, std::pair{float(INFINITY), 0.0f}, std::pair{0.0f, nan}}) {
+        Rigidbody& rb = Body("Weight", {0, 8, 0}, 10);
+        auto& spring = rb.owner()->AddComponent<SpringJoint>();
+        spring.SetAutoConfigureConnectedAnchor(false);
+        spring.SetConnectedAnchor({0, 10, 0});
+        spring.SetSpring(k);
+        spring.SetDamper(c);
+        rt.Frames(10, kDt);
+        EXPECT_TRUE(std::isfinite(rb.position().y)) << k << " " << c;
+        EXPECT_LT(rb.velocity().y, -1.0f) << "falls freely";
+        rt.Destroy(rb.owner());
+        rt.Frame(kDt);
+    }
+}
