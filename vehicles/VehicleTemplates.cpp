@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
@@ -206,7 +207,8 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     SceneObject& model = Part(root, "Model", Vec3(0), false);
     a.goModel.Reset(&model);
     Part(model, "Fuselage", Vec3(0));
-    Part(model, "CockpitCamera", Vec3(0, 0.9f, s.length * 0.32f), false);
+    // The pilot's view: off until the level switches to the cockpit.
+    Part(model, "CockpitCamera", Vec3(0, 0.9f, s.length * 0.32f), false).AddComponent<engine::Camera>().SetEnabled(false);
     a.MainMaterial = std::make_shared<engine::Material>();
     a.MainMaterial->name = std::string(s.id) + "_body";
     if (auto* r = model.FindChild("Fuselage")->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(a.MainMaterial);
