@@ -160,6 +160,13 @@ IUpdateProgress* TW_WorldManager::OpenLoadingPage() {
 }
 
 void TW_WorldManager::LoadWorld(float Latitude, float Longitude) {
+    // A position that is not a number would give undefined quadro indices (and overflow their
+    // pixel starts); the world loaded so far stays.
+    if (!std::isfinite(Latitude) || !std::isfinite(Longitude) || Longitude < -360 || Longitude > 360) {
+        Log::Error("world manager: no world at latitude " + std::to_string(Latitude) + ", longitude " +
+                   std::to_string(Longitude));
+        return;
+    }
     CurrentLatitude = Latitude;
     CurrentLongitude = Longitude;
     Airports.clear();

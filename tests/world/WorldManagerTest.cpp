@@ -2,6 +2,9 @@
 // origin shift, putting the vehicle back, air elements and the resource-or-bundle search.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "TerrainWorldFixture.h"
 #include "engine/Registry.h"
 #include "frontend/IUpdateProgress.h"
@@ -30,6 +33,21 @@ struct WorldManagerTest : ::testing::Test {
         return &w.rt.CreateObject(name).AddComponent<FakeModeManager>();
     }
 };
+
+TEST_F(WorldManagerTest, PositionThatIsNotANumberKeepsTheWorldLoaded) {
+    w.Build();
+    w.wm->LoadWorld(40.7f, 17.9f);
+    const int qx = w.wm->QuadroX, qy = w.wm->QuadroY;
+    const size_t airports = w.wm->Airports.size();
+    for (auto [lat, lon] : {std::pair{std::nanf(""), 17.9f}, std::pair{40.7f, float(INFINITY)}, std::pair{40.7f, 1e30f}}) {
+        w.wm->LoadWorld(lat, lon);
+        EXPECT_EQ(w.wm->QuadroX, qx);
+        EXPECT_EQ(w.wm->QuadroY, qy);
+        EXPECT_EQ(w.wm->WorldParts.size(), 4u);
+        EXPECT_EQ(w.wm->Airports.size(), airports);
+        EXPECT_EQ(w.wm->TerrainMode, TW_TerrainMode::Standard);
+    }
+}
 
 TEST_F(WorldManagerTest, ModeFollowsLatitudeAndStaticScenes) {
     w.Build();
