@@ -21,16 +21,6 @@
 #include "world/TW_WorldManager.h"
 
 namespace app {
-namespace {
-const char* StateName(eAereoState s) {
-    static const char* names[] = {"INVOLO",        "APPONTAGGIO",     "ATTERRAGGIO", "AMMARAGGIO", "DECOLLO",
-                                  "ATERRA",        "INMARE",          "INPONTE",     "ATTERRATOBASE",
-                                  "ATTERRATOHANGAR", "APPONTATO",     "LANCIOPRONTO", "LANCIO",    "ESPLOSO",
-                                  "COLLISIONETERRA", "REFUELING",     "AMMARATO"};
-    int i = static_cast<int>(s);
-    return i >= 0 && i < 17 ? names[i] : "UNKNOWN";
-}
-}  // namespace
 
 FreeFlight::FreeFlight() : rt_(std::make_unique<engine::Runtime>()) {}
 FreeFlight::~FreeFlight() = default;
@@ -107,7 +97,7 @@ FlightSample FreeFlight::Sample() const {
         s.lon = world_->CurrentLongitude;
     }
     if (Aircraft* a = vehicle_.get()) {
-        s.state = StateName(a->Stato);
+        s.state = AereoStateName(a->Stato);
         s.position = a->transform().position();
         s.altitude = s.position.y;
         s.agl = a->Altitude;

@@ -2,6 +2,8 @@
 // on the catapult, crashed, refuelling, afloat.
 #pragma once
 
+#include <iterator>
+
 enum class eAereoState {
     INVOLO = 0,
     APPONTAGGIO = 1,
@@ -21,3 +23,13 @@ enum class eAereoState {
     REFUELING = 15,
     AMMARATO = 16,
 };
+
+// The state's name as it is written in logs and samples ("INVOLO").
+inline const char* AereoStateName(eAereoState s) {
+    static constexpr const char* kNames[] = {
+        "INVOLO",        "APPONTAGGIO", "ATTERRAGGIO",  "AMMARAGGIO", "DECOLLO", "ATERRA",
+        "INMARE",        "INPONTE",     "ATTERRATOBASE", "ATTERRATOHANGAR", "APPONTATO", "LANCIOPRONTO",
+        "LANCIO",        "ESPLOSO",     "COLLISIONETERRA", "REFUELING", "AMMARATO"};
+    const int i = static_cast<int>(s);
+    return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "UNKNOWN";
+}
