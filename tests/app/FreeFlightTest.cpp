@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
+#include "engine/render/Renderer.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
@@ -113,4 +114,22 @@ TEST_F(FreeFlightTest, TwentyMinutesAcrossTileScrolls) {
     EXPECT_GE(shifts, 3) << "several tile scrolls";
     EXPECT_GT(landChecks, 10) << "the route crosses land";
     EXPECT_GT(travelled, 200000);
+}
+
+TEST_F(FreeFlightTest, LandmarksStandOnTheGroundAroundTheAirport) {
+    app::FreeFlight flight;
+    ASSERT_EQ(flight.Start({}), "");
+    flight.Run(0.1);
+    int found = 0;
+    for (const char* name : {"Castle", "Cathedral", "Lighthouse", "Crane", "SwingBridge"}) {
+        engine::SceneObject* o = flight.runtime().Find(name);
+        if (!o) continue;
+        ++found;
+        const engine::Vec3 p = o->transform().position();
+        auto ground = TW_WorldManager::GroundHeight(p.x, p.z);
+        ASSERT_TRUE(ground) << name;
+        EXPECT_NEAR(p.y, *ground, 40) << name << " stands on the ground, not under it";
+        EXPECT_NE(o->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << name;
+    }
+    EXPECT_GE(found, 3) << "Taranto's landmarks are within the loaded tiles";
 }
