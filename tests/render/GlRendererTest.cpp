@@ -9,6 +9,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Terrain.h"
 #include "engine/render/Window.h"
 
 using namespace engine;
@@ -41,4 +42,38 @@ TEST(GlRenderer, DrawsAMeshWhereTheCameraLooks) {
     EXPECT_GT(centre.r, 0.15f);
     EXPECT_LT(centre.g, 0.05f);
     EXPECT_GT(corner.b, 0.6f);  // the clear colour around it
+}
+
+TEST(GlRenderer, DrawsTerrainTilesFromTheirHeights) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = Window::Open("test", 160, 120);
+    if (!window) GTEST_SKIP() << "no OpenGL window on this machine";
+    Runtime rt;
+    auto& gl = rt.System<GlRenderer>();
+    ASSERT_TRUE(gl.Init());
+    SceneObject& cam = rt.CreateObject("MainCamera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({50, 200, 50});
+    cam.transform().SetEulerAngles({90, 0, 0});  // looking straight down
+
+    SceneObject& tile = rt.CreateObject("Tile");
+    auto& terrain = tile.AddComponent<Terrain>();
+    terrain.terrainData = std::make_shared<TerrainData>();
+    terrain.terrainData->SetHeightmapResolution(5);
+    terrain.terrainData->SetSize({100, 100, 100});
+    terrain.terrainData->SetHeights(std::vector<float>(25, 0.5f));  // flat at 50 m
+    rt.Frame(0.02f);
+
+    auto img = gl.ReadPixels(window->width(), window->height());
+    ASSERT_TRUE(img);
+    Color centre = img->GetPixel(img->width() / 2, img->height() / 2);
+    EXPECT_GT(centre.g, centre.b) << "land green, not the sky's clear colour";
+
+    // Raised above the camera, the tile is out of sight.
+    terrain.terrainData->SetHeights(std::vector<float>(25, 3.0f));
+    rt.Frame(0.02f);
+    img = gl.ReadPixels(window->width(), window->height());
+    centre = img->GetPixel(img->width() / 2, img->height() / 2);
+    EXPECT_GT(centre.b, centre.g);
 }
