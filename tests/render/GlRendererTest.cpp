@@ -17,17 +17,34 @@ using namespace engine;
 // The OpenGL driver keeps allocations of its own past exit; they are not ours to free.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
-TEST(GlRenderer, DrawsAMeshWhereTheCameraLooks) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = Window::Open("test", 160, 120);
-    if (!window) GTEST_SKIP() << "no OpenGL window on this machine";
-    Runtime rt;
-    auto& gl = rt.System<GlRenderer>();
-    ASSERT_TRUE(gl.Init());
+namespace {
+// A small offscreen window, a runtime with the renderer and a main camera.
+struct OffscreenRenderer : ::testing::Test {
+    void SetUp() override {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window = Window::Open("test", 160, 120);
+        if (!window) GTEST_SKIP() << "no OpenGL window on this machine";
+        rt = std::make_unique<Runtime>();
+        gl = &rt->System<GlRenderer>();
+        ASSERT_TRUE(gl->Init());
+        cam = &rt->CreateObject("MainCamera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>();
+    }
+    void TearDown() override { rt.reset(); }
+    Color Centre() {
+        auto img = gl->ReadPixels(window->width(), window->height());
+        return img ? img->GetPixel(img->width() / 2, img->height() / 2) : Color{};
+    }
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Runtime> rt;
+    GlRenderer* gl = nullptr;
+    SceneObject* cam = nullptr;
+};
+}  // namespace
 
-    SceneObject& cam = rt.CreateObject("MainCamera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
+TEST_F(OffscreenRenderer, DrawsAMeshWhereTheCameraLooks) {
+    Runtime& rt = *this->rt;
     SceneObject& box = rt.CreateObject("Box");
     box.transform().SetPosition({0, 0, 10});
     box.AddComponent<MeshFilter>().mesh = Primitives::Box(Vec3(2), {1, 0, 0, 1});
@@ -35,7 +52,7 @@ TEST(GlRenderer, DrawsAMeshWhereTheCameraLooks) {
     mr.SetSharedMaterial(std::make_shared<Material>());
     rt.Frame(0.02f);
 
-    auto img = gl.ReadPixels(window->width(), window->height());
+    auto img = gl->ReadPixels(window->width(), window->height());
     ASSERT_TRUE(img);
     Color centre = img->GetPixel(img->width() / 2, img->height() / 2);
     Color corner = img->GetPixel(2, 2);
@@ -44,18 +61,10 @@ TEST(GlRenderer, DrawsAMeshWhereTheCameraLooks) {
     EXPECT_GT(corner.b, 0.6f);  // the clear colour around it
 }
 
-TEST(GlRenderer, DrawsTerrainTilesFromTheirHeights) {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = Window::Open("test", 160, 120);
-    if (!window) GTEST_SKIP() << "no OpenGL window on this machine";
-    Runtime rt;
-    auto& gl = rt.System<GlRenderer>();
-    ASSERT_TRUE(gl.Init());
-    SceneObject& cam = rt.CreateObject("MainCamera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({50, 200, 50});
-    cam.transform().SetEulerAngles({90, 0, 0});  // looking straight down
+TEST_F(OffscreenRenderer, DrawsTerrainTilesFromTheirHeights) {
+    Runtime& rt = *this->rt;
+    cam->transform().SetPosition({50, 200, 50});
+    cam->transform().SetEulerAngles({90, 0, 0});  // looking straight down
 
     SceneObject& tile = rt.CreateObject("Tile");
     auto& terrain = tile.AddComponent<Terrain>();
@@ -65,15 +74,12 @@ TEST(GlRenderer, DrawsTerrainTilesFromTheirHeights) {
     terrain.terrainData->SetHeights(std::vector<float>(25, 0.5f));  // flat at 50 m
     rt.Frame(0.02f);
 
-    auto img = gl.ReadPixels(window->width(), window->height());
-    ASSERT_TRUE(img);
-    Color centre = img->GetPixel(img->width() / 2, img->height() / 2);
+    Color centre = Centre();
     EXPECT_GT(centre.g, centre.b) << "land green, not the sky's clear colour";
 
     // Raised above the camera, the tile is out of sight.
     terrain.terrainData->SetHeights(std::vector<float>(25, 3.0f));
     rt.Frame(0.02f);
-    img = gl.ReadPixels(window->width(), window->height());
-    centre = img->GetPixel(img->width() / 2, img->height() / 2);
+    centre = Centre();
     EXPECT_GT(centre.b, centre.g);
 }
