@@ -58,7 +58,10 @@ void TW_AirportTemplate::Build(SceneObject& root, const TW_Airport& airport) {
     zoneBox.SetSize(Vec3(kZoneWidth, kZoneHeight, length));
     zoneBox.SetCenter(Vec3(0, kZoneHeight / 2, 0));
 
-    SceneObject& surface = zone.CreateChild("street");
+    // The surface hangs under the airport, not under its zone: a touchdown on it records the
+    // airport (its parent) as where the vehicle landed, as a touchdown judged by the zone does.
+    SceneObject& surface = container.CreateChild("street");
+    surface.transform().SetLocalEulerAngles(Vec3(0, heading, 0));
     surface.SetLayer(kGroundLayer);  // the height-above-ground ray sees the runway
     auto& surfaceBox = surface.AddComponent<engine::BoxCollider>();
     surfaceBox.SetSize(Vec3(kRunwayWidth, 2, length));

@@ -74,6 +74,8 @@ TEST_F(NavigationAirportTest, RunwayWithZoneSurfaceAndAidsSetDownOnTheGround) {
     ASSERT_TRUE(Physics::Raycast(along * 1000.0f + Vec3(0, 500, 0), Vec3(0, -1, 0), hit, 1000, kAllLayers,
                                  QueryTriggers::Ignore));
     EXPECT_EQ(hit.sceneObject()->name(), "street");
+    // A touchdown on the surface itself records the airport as where the vehicle landed.
+    EXPECT_EQ(hit.sceneObject()->parent(), &container);
     EXPECT_NEAR(hit.point.y, 41.2f, 1e-2);
 
     // One aid per runway end, 300 m in from each threshold, facing along its approach.
