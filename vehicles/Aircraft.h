@@ -136,6 +136,8 @@ protected:
     // The load factor from the change of Velocity (the replay derives it too).
     void UpdateAcceleration(const engine::Vec3& oldVelocity, float dt);
     void StopAlarm();
+    // The autopilot gave up: the in-level page, if it is open in its map mode, leaves it.
+    void CloseInLevelMap();
 
 public:
     // Whether the automatic tail hook would come down now (carrier approach on its landing aid).

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "cockpit/InputManager.h"
+#include "core/Level.h"
 #include "core/Master.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuViewInGame.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
 
@@ -242,6 +245,19 @@ void Aircraft::UpdateAutoPilot() {
     transform().SetEulerAngles(e);
     UpdateVolo();
     const float V = Velocita;
-    // Too slow to hold: hand the vehicle back (the map page that switched it on closes with it).
-    if (V > 20 && V < StallSpeed && Altitude > 20) SetAutoPilot(false);
+    // Too slow to hold: hand the vehicle back, and close the map that switched it on.
+    if (V > 20 && V < StallSpeed && Altitude > 20) {
+        SetAutoPilot(false);
+        CloseInLevelMap();
+    }
+}
+
+void Aircraft::CloseInLevelMap() {
+    MenuMaster* pages = MenuMaster::instance.get();
+    auto* page = pages ? dynamic_cast<MenuViewInGame*>(pages->ActiveMenuView.get()) : nullptr;
+    if (!page) return;
+    // The map's switch is a toggle: with the map already shut (the autopilot was a cinematic's)
+    // it would open the map over a stalling aircraft instead.
+    Level* level = Level::ActiveLevel.get();
+    if (level && level->MapMode) page->Map();
 }

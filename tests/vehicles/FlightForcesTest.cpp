@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "FlightFixture.h"
+#include "core/Level.h"
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuViewInGame.h"
 
 using engine::Vec3;
 
@@ -153,6 +156,39 @@ TEST(Autopilot, HandsBackBelowTheStallSpeed) {
     EXPECT_FALSE(har.AutoPilot);
     EXPECT_LT(har.Velocita, har.StallSpeed);
     EXPECT_TRUE(har.m_Rigidbody->useGravity());
+}
+
+// The in-level page's map switches the autopilot on; when the autopilot gives up below the
+// stall speed the map closes with it, and a map that was shut stays shut.
+TEST(Autopilot, GivingUpClosesTheInLevelMapOnlyWhenItIsOpen) {
+    for (bool openedByMap : {true, false}) {
+        SCOPED_TRACE(openedByMap ? "opened by the map" : "opened by a cinematic");
+        FlightWorld w;
+        Aircraft& har = w.Spawn("HAR", Vec3(0, 2000, 0), 0, 200);
+        engine::SceneObject& lo = w.rt.CreateObject("Level");
+        lo.SetActive(false);
+        Level& level = lo.AddComponent<Level>();
+        Level::ActiveLevel.Reset(&level);
+        level.ActiveAircraft.Reset(&har);
+        auto& pages = w.rt.CreateObject("Menu").AddComponent<MenuMaster>();
+        MenuMaster::instance.Reset(&pages);
+        auto& page = pages.sceneObject().CreateChild("InGame").AddComponent<MenuViewInGame>();
+        pages.ActiveMenuView.Reset(&page);
+        w.Throttle(0);
+        w.Frames(1);
+        if (openedByMap)
+            page.Map();
+        else
+            har.SetAutoPilot(true);
+        ASSERT_TRUE(har.AutoPilot);
+        EXPECT_EQ(level.MapMode, openedByMap);
+        har.AirBrake = 1;
+        for (int i = 0; i < 120 * 50 && har.AutoPilot; ++i) w.Frames(1);
+        EXPECT_FALSE(har.AutoPilot);
+        EXPECT_FALSE(level.MapMode);
+        Level::ActiveLevel.Reset();
+        MenuMaster::instance.Reset();
+    }
 }
 
 TEST(Wind, DriftIsATenthOnTheGroundAndFullFromFiftyMetres) {
