@@ -25,6 +25,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/Wheel.h"
 #include "world/MeshHelper.h"
 
 using engine::SceneObject;
@@ -56,6 +57,13 @@ void PlayFrom(engine::Animation& anim, const std::string& clip, bool fromEnd, in
     s->time = fromEnd ? s->length() : 0;
     s->speed = fromEnd ? -1.0f : 1.0f;
     anim.Play(clip);
+}
+
+// A lowered wheel takes the radius its own Wheel component gives; a bare collider keeps the one
+// the template made it with.
+float ShownRadius(engine::WheelCollider& wc, float templateRadius) {
+    const Wheel* wheel = wc.sceneObject().GetComponent<Wheel>();
+    return wheel ? wheel->WheelRadius : templateRadius;
 }
 
 void SetWheelShown(engine::WheelCollider* wc, float radius, bool shown) {
@@ -241,12 +249,13 @@ void AircraftBase::ShowLandingGears() {
                    Main{wheelLeft.get(), wheelLeftSpring, wheelLeftRadius_},
                    Main{wheelRight.get(), wheelRightSpring, wheelRightRadius_}}) {
         if (!m.wc) continue;
-        SetWheelShown(m.wc, m.radius, true);
+        SetWheelShown(m.wc, ShownRadius(*m.wc, m.radius), true);
         m.wc->SetSuspensionSpring(m.spring);
     }
     for (size_t i = 0; i < goWheelAux.size() && i < wheelAuxRadius_.size(); ++i)
         if (goWheelAux[i])
-            if (auto* wc = goWheelAux[i]->GetComponent<engine::WheelCollider>()) SetWheelShown(wc, wheelAuxRadius_[i], true);
+            if (auto* wc = goWheelAux[i]->GetComponent<engine::WheelCollider>())
+                SetWheelShown(wc, ShownRadius(*wc, wheelAuxRadius_[i]), true);
     for (auto& go : goLandingMeshesOn) MeshHelper::ShowMesh(go.get());
     for (auto& go : goLandingMeshesOff) MeshHelper::HideMesh(go.get());
 }

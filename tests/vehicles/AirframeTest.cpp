@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/ObjectFrameAircraft.h"
+#include "vehicles/Wheel.h"
 #include "world/TW_ILS.h"
 #include "world/TW_NavigationManager.h"
 
@@ -112,6 +113,12 @@ TEST_F(Airframe, LoweredGearGivesEachWheelItsOwnRadiusAndSpring) {
     EXPECT_EQ(har.wheelFront->suspensionSpring().spring, har.wheelFrontSpring.spring);
     EXPECT_TRUE(har.goLandingMeshesOn[0]->FindChild("WheelFrontLeg")->GetComponent<engine::MeshRenderer>()->enabled());
     EXPECT_FALSE(har.goLandingMeshesOff[0]->FindChild("WheelFrontDoor")->GetComponent<engine::MeshRenderer>()->enabled());
+    // The radius comes from each wheel's own component, not from whatever the collider had.
+    har.HideLandingGears();
+    har.goWheelFront->GetComponent<Wheel>()->WheelRadius = 0.31f;
+    har.ShowLandingGears();
+    EXPECT_FLOAT_EQ(har.wheelFront->radius(), 0.31f);
+    EXPECT_FLOAT_EQ(har.wheelLeft->radius(), 0.22f);
 }
 
 TEST_F(Airframe, SmokeOnTwicePlaysOnceAndOffPausesWithoutClearing) {
