@@ -43,10 +43,12 @@ std::string Trim(std::string s) {
 const Codes& Load() {
     Codes& c = C();
     if (c.loaded) return c;
-    c.loaded = true;
+    // A missing resource is looked for again on the next read; a present one is read once,
+    // even when it is malformed (so its warning is logged once).
     if (!engine::Resources::Exists("buildcode")) return c;
     std::optional<std::string> text = engine::Resources::LoadText("buildcode");
     if (!text) return c;
+    c.loaded = true;
     std::vector<std::string> fields = Split(*text, ';', false);
     if (fields.size() < 3) {
         engine::Log::Warning("buildcode: " + std::to_string(fields.size()) + " fields, 3 expected; no build codes");

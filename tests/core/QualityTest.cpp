@@ -254,6 +254,17 @@ TEST_F(QualityTest, BuildCodesFromTheResource) {
     engine::Log::StopCapture();
 }
 
+TEST_F(QualityTest, MissingBuildCodeIsLookedForAgainOnTheNextRead) {
+    const std::string root = engine::Resources::Root();
+    engine::Resources::SetRoot(ONDAVAR_TEST_DATA_DIR "/no-such-folder");
+    EXPECT_EQ(DynamicBuildCode::BuildCode(), std::nullopt);
+    EXPECT_EQ(DynamicBuildCode::NativeBuildCode(), std::nullopt);
+    engine::Resources::AddMemoryText("buildcode", "500;3.0.0;9");
+    EXPECT_EQ(DynamicBuildCode::BuildCode(), "500");
+    EXPECT_EQ(DynamicBuildCode::NativeBuildCode(), "9");
+    engine::Resources::SetRoot(root);
+}
+
 TEST_F(QualityTest, PackagedBuildCodeMatchesTheVersion) {
     engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
     EXPECT_EQ(DynamicBuildCode::VersionCode(), Master::Version());
