@@ -2,6 +2,7 @@
 // language and cultures, catalogues and the small helpers used everywhere.
 #include "core/Master.h"
 
+#include "core/PlayBox.h"
 #include "core/SelectByIds.h"
 
 #include <algorithm>
@@ -472,4 +473,10 @@ std::string Master::AnalyticsMissionID(int playBoxType, std::string_view levelNa
     if (playBoxType == kFlightSimulator) return first3(Aircraft()) + "_" + first3(Scenario()) + "_" + level;
     if (playBoxType == kMission) return first3(Scenario()) + "_" + level;
     return level;
+}
+
+std::string Master::AnalyticsMissionID() {
+    const std::shared_ptr<PlayBox>& item = SelectedPlayBox();
+    if (!item) return {};
+    return AnalyticsMissionID(static_cast<int>(item->playBoxType), item->levelName);
 }

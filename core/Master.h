@@ -150,6 +150,8 @@ public:
     // The mission id of analytics events for a play item of the given kind (PlayBox.PlayBoxType
     // number: Mission 0, FlightSimulator 5) and level name.
     static std::string AnalyticsMissionID(int playBoxType, std::string_view levelName);
+    // The same for the selected play item; empty when none is selected.
+    static std::string AnalyticsMissionID();
 
 private:
     static void StartUp();

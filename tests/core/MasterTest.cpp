@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Master.h"
+#include "core/PlayBox.h"
 #include "engine/Culture.h"
 #include "engine/DeviceInfo.h"
 #include "engine/Localization.h"
@@ -331,6 +332,25 @@ TEST_F(MasterTest, AnalyticsMissionID) {
     Master::SetAircraft("X");
     Master::SetScenario("");
     EXPECT_EQ(Master::AnalyticsMissionID(5, "L"), "X__L") << "short names are taken whole";
+}
+
+TEST_F(MasterTest, AnalyticsMissionIDOfTheSelectedItem) {
+    EXPECT_EQ(Master::AnalyticsMissionID(), "") << "nothing selected";
+    Master::SetAircraft("F35");
+    Master::SetScenario("CATANIA");
+    auto item = [](PlayBoxType kind, const char* level) {
+        return std::make_shared<PlayBox>("ID", "CATANIA", "", "", "sceneCAT", "LICC", 0, 1, level, "", "", kind,
+                                         PlayBoxWeather{}, ChallengerType::Score, 0, 0, 0, "");
+    };
+    const std::pair<PlayBoxType, const char*> cases[] = {
+        {PlayBoxType::FlightSimulator, "F35_CAT_fsrefuel"},
+        {PlayBoxType::Mission, "CAT_fsrefuel"},
+        {PlayBoxType::Competition, "fsrefuel"},
+    };
+    for (auto [kind, expected] : cases) {
+        Master::SetSelectedPlayBox(item(kind, "fsrefuel"));
+        EXPECT_EQ(Master::AnalyticsMissionID(), expected) << static_cast<int>(kind);
+    }
 }
 
 }  // namespace
