@@ -27,7 +27,7 @@ struct ChallengerTypeInfo {
     // Times, distances and touchdown speeds: the smaller the better. Points, top speed and the
     // count of touch-and-goes: the larger the better.
     bool lowerIsBetter;
-    // The unit label of a kind; every time kind is "sec". A formatted speed itself reads "kn".
+    // Shown after a result; every time kind is "sec". Knots are "kn" throughout the game.
     std::string_view unit;
     // Of a challenge's texts ("challenge{word}Title"); empty for the kinds without them.
     std::string_view challengeKeyWord;
@@ -42,7 +42,7 @@ inline constexpr std::array<ChallengerTypeInfo, 14> kChallengerInfo = {{
     {"HitPoint", true, "mt", "HitPoint"},
     {"TakeoffLanding", true, "sec", "TakeoffLanding"},
     {"Transfert", true, "sec", "Transfert"},
-    {"MaxSpeed", false, "Kn", "MaxSpeed"},
+    {"MaxSpeed", false, "kn", "MaxSpeed"},
     {"Refuel", true, "sec", "Refuel"},
     {"VerticalLanding", true, "sec", "VerticalLanding"},
     {"FlyNear", true, "mt", "FlyNear"},

@@ -211,7 +211,7 @@ std::string PlayBox::formatValue(float value, const engine::Culture& culture) co
     }
     if (unit == "mt/sec") return value == 0 ? "--" : Format(culture, "{0:0.000} mt/sec", value);
     if (unit == "mt") return value == 0 ? "--" : Format(culture, "{0:#,##0.00} mt", value);
-    if (unit == "Kn") return value == 0 ? "--" : Format(culture, "{0:#,##0.00} kn", value);
+    if (unit == "kn") return value == 0 ? "--" : Format(culture, "{0:#,##0.00} kn", value);
     if (unit.empty()) return value == 0 ? "0" : Format(culture, "{0:#,##0}", value);
     return value == 0 ? "" : Format(culture, "{0:#,##0} Pt", value);
 }

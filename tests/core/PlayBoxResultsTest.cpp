@@ -30,7 +30,7 @@ TEST_F(PlayBoxResultsTest, LowerIsBetterFollowsTheKindAndUnknownKindsScoreLikePo
         EXPECT_EQ(LowerIsBetter(type), lower.count(n) == 1) << n;
     }
     EXPECT_EQ(UnitOf(static_cast<ChallengerType>(14)), "Pt");
-    EXPECT_EQ(UnitOf(ChallengerType::MaxSpeed), "Kn");
+    EXPECT_EQ(UnitOf(ChallengerType::MaxSpeed), "kn");
     EXPECT_EQ(UnitOf(ChallengerType::TouchAndGo), "");
     EXPECT_EQ(UnitOf(ChallengerType::SoftLanding), "mt/sec");
 }
