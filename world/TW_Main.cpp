@@ -5,8 +5,10 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/TextFormat.h"
+#include "world/BundleCache.h"
 #include "world/TW_FlightPlan.h"
 #include "world/TW_Weather.h"
+#include "world/TW_WorldPart.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldText.h"
 
@@ -117,10 +119,10 @@ void TW_Main::LoadZoneHDs() {
 
 TW_WaypointList TW_Main::LoadWaypoints(int qx, int qy) {
     TW_WaypointList waypoints;
-    const std::string name = engine::Format("tworld/waypoints/waypoint_{0:00}_{1:00}", qx, qy);
-    // A quadro without a tile simply has no waypoints; no warning for it.
-    if (!engine::Resources::Exists(name)) return waypoints;
-    const std::optional<std::string> text = engine::Resources::LoadText(name);
+    const std::string name = engine::Format("waypoint_{0:00}_{1:00}", qx, qy);
+    // Tiles ship among the built-in resources or in the world bundle; a quadro with neither
+    // simply has no waypoints (the loader notes its attempts, nothing more).
+    const std::optional<std::string> text = BundleCache::LoadText("tworld/waypoints", name, TW_WorldPart::Bundle);
     if (!text) return waypoints;
     for (std::string_view line : TW_WorldText::Lines(*text)) {
         if (line.empty()) continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Master.h"
 #include "engine/Log.h"
 #include "engine/NumberParse.h"
 #include "engine/Prefs.h"
@@ -42,8 +43,7 @@ bool TW_RemoteMeteo::DownloadDue(const engine::DateTime& now) const {
 }
 
 void TW_RemoteMeteo::Start() {
-    // Downloaded reports are always enabled in this game; only the network can stop them.
-    if (!engine::WebRequests::Current().reachable()) return;
+    if (!engine::WebRequests::Current().reachable() || !Master::isRealMeteoAvailable()) return;
     if (!DownloadDue(engine::DateTime::Now())) {
         engine::Log::Info("SKIP METEO");
         state_ = State::Skipped;

@@ -78,8 +78,9 @@ TEST_F(ShippedWorldDataTest, WaypointTilesAroundTheNavalBases) {
         ASSERT_TRUE(base);
         Log::StartCapture();
         const TW_WaypointList wps = TW_Main::LoadWaypoints(base->QuadroX(), base->QuadroY());
-        const std::vector<engine::LogLine> log = Log::StopCapture();
-        EXPECT_TRUE(log.empty()) << ident;
+        // Every shipped line parses: no "value:" warning (the loader only notes its attempts).
+        for (const engine::LogLine& line : Log::StopCapture())
+            EXPECT_EQ(line.level, engine::LogLevel::Info) << ident << ": " << line.text;
         bool foundBase = false;
         for (const auto& wp : wps) {
             EXPECT_FALSE(wp->uid.empty());

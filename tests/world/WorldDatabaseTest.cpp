@@ -2,9 +2,15 @@
 // cache, waypoint tiles, zones, start-up and the default flight plan.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "world/BundleCache.h"
 #include "world/TW_FlightPlan.h"
 #include "world/TW_Main.h"
 #include "world/TW_Weather.h"
@@ -341,14 +347,40 @@ TEST_F(WorldDatabaseTest, WaypointTiles) {
     // Parsed on every call: new records each time.
     EXPECT_NE(TW_Main::LoadWaypoints(35, 28)[0], wps[0]);
 
-    // No tile: no waypoints and nothing logged.
+    // No tile: no waypoints and no warning (the loader only notes its attempts).
     Log::StartCapture();
     EXPECT_TRUE(TW_Main::LoadWaypoints(3, 4).empty());
     EXPECT_TRUE(TW_Main::LoadWaypoints(-1, 4).empty());
-    EXPECT_TRUE(Log::StopCapture().empty());
+    for (const engine::LogLine& line : Log::StopCapture()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 
     Resources::AddMemoryText("tworld/waypoints/waypoint_03_04", "1;2;D;ONE\n");
     ASSERT_EQ(TW_Main::LoadWaypoints(3, 4).size(), 1u);
+}
+
+TEST_F(WorldDatabaseTest, WaypointTileFromTheWorldBundle) {
+    // A tile missing from the built-in resources is looked up in the world bundle folder.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("ondavar_wp_bundle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "scene6resources");
+    Resources::SetRoot(root.string());
+    BundleCache::Reset();
+    Resources::AddMemoryText("scene6resources/waypoint_05_06", "10.5;-150.25;F;TCN\n");
+    Resources::AddMemoryText("tworld/waypoints/waypoint_05_07", "11;-150;E;OWN\n");
+    Resources::AddMemoryText("scene6resources/waypoint_05_07", "12;-150;E;BUNDLED\n");
+
+    const TW_WaypointList fromBundle = TW_Main::LoadWaypoints(5, 6);
+    const TW_WaypointList own = TW_Main::LoadWaypoints(5, 7);
+    const bool missing = TW_Main::LoadWaypoints(5, 8).empty();
+    BundleCache::Reset();
+    std::filesystem::remove_all(root);
+
+    ASSERT_EQ(fromBundle.size(), 1u);
+    EXPECT_EQ(fromBundle[0]->Ident, "TCN");
+    EXPECT_FLOAT_EQ(fromBundle[0]->Longitude, -150.25f);
+    // The built-in resource wins over the bundle.
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->Ident, "OWN");
+    EXPECT_TRUE(missing);
 }
 
 TEST_F(WorldDatabaseTest, NearestAirport) {
