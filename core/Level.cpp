@@ -32,6 +32,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "frontend/MenuMaster.h"
@@ -249,6 +250,10 @@ void Level::ApplyCameraSetting() {
 
 void Level::Start() {
     MenuUtils::StopActivityIndicator();
+    // The lowest graphics level draws no landing lights: they cost a light each.
+    if (QualitySettings::level == 0)
+        for (SceneObject* holder : Runtime::Current().FindObjectsWithTag("LandingLights"))
+            for (Light* light : holder->GetComponentsInChildren<Light>(true)) light->SetEnabled(false);
     Master::SetPaused(false);
     if (InputManager* input = Input()) input->setPotenza(StartPotenza);
     RenderSettings::fog = false;

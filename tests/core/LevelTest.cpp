@@ -6,6 +6,8 @@
 #include "cockpit/RotateAR2.h"
 #include "engine/Scene.h"
 #include "engine/Random.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "frontend/MenuMusic.h"
 #include "tests/core/LevelFixture.h"
 
@@ -276,6 +278,28 @@ TEST_F(LevelTest, StatisticsBeforeAnyLevelTimeStayFinite) {
     level.ComputeStats();
     EXPECT_FLOAT_EQ(level.SpeedAvg, 100);
     EXPECT_FLOAT_EQ(level.SpeedMax, 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, TheLowestGraphicsLevelSwitchesTheLandingLightsOffAtTheFirstFrame) {
+    const int savedLevel = QualitySettings::level;
+    for (int quality : {0, 2}) {
+        Open("0102");
+        QualitySettings::level = quality;  // after the tier's own setting at start-up
+        // Set down before the level's first frame, as the scene's own lights are.
+        SceneObject& lights = rt.CreateObject("RunwayLights");
+        lights.SetTag("LandingLights");
+        Light& lamp = lights.CreateChild("Lamp").AddComponent<Light>();
+        SceneObject& other = rt.CreateObject("Floodlight");
+        Light& untagged = other.AddComponent<Light>();
+        rt.Frame(kStep);
+        EXPECT_EQ(lamp.enabled(), quality != 0) << "graphics level " << quality;
+        EXPECT_TRUE(untagged.enabled()) << "graphics level " << quality;
+    }
+    QualitySettings::level = savedLevel;
 }
 
 }  // namespace
