@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "world/TW_Main.h"
 
 engine::Ref<Manager> Manager::instance;
 
@@ -25,6 +26,12 @@ void Manager::Awake() {
         std::shared_ptr<PlayBox> item = PlayBox::Find(TestLevel);
         if (item && !TestAircraft.empty()) item->aircraft = TestAircraft;
         Master::SetSelectedPlayBox(item);
+        // A test start's airport holds for this run only: the player's stored airport stays.
+        // The world database starts first, so its start-up cannot put the stored one back.
+        if (!TestAirport.empty()) {
+            TW_Main::Init();
+            TW_Main::DefaultAirport = TestAirport;
+        }
     }
     instance.Reset(this);
     engine::Random::InitState(SeedFromClock());

@@ -1,8 +1,10 @@
 // A play item taken through every game state in the real level scene: the menu state of start-up,
 // the intro, flight, a win, the next play item, a crash and the menu scene afterwards.
 #include "cockpit/InputManager.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "tests/core/LevelFixture.h"
+#include "world/TW_Main.h"
 
 namespace {
 
@@ -64,6 +66,34 @@ TEST_F(LevelSceneTest, SceneOpenedWithoutASelectionPlaysTheTestItem) {
     EXPECT_EQ(Master::SelectedPlayBox()->ID, "0101");
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->sceneObject().name(), "taranto01");
+}
+
+TEST_F(LevelSceneTest, ATestStartsAirportHoldsForTheRunAndLeavesTheStoredOne) {
+    TW_Main::initialized = true;  // the world database as at start-up, without its files
+    engine::Templates::Unregister("Levels/taranto01");  // the bootstrap alone is looked at
+    struct Case {
+        const char* airport;
+        const char* expected;
+    };
+    for (Case c : {Case{"LIRF", "LIRF"}, Case{"", "LIRF"}}) {
+        Master::SetSelectedPlayBox(nullptr);
+        engine::SceneObject& holder = rt.CreateObject("Bootstrap");
+        holder.SetActive(false);
+        Manager& manager = holder.AddComponent<Manager>();
+        manager.TestAircraft = "AB212";
+        manager.TestAirport = c.airport;
+        engine::Log::StartCapture();
+        holder.SetActive(true);
+        engine::Log::StopCapture();
+        ASSERT_TRUE(Master::SelectedPlayBox());
+        EXPECT_EQ(Master::SelectedPlayBox()->ID, "0101");
+        EXPECT_EQ(Master::SelectedPlayBox()->aircraft, "AB212");
+        EXPECT_EQ(TW_Main::DefaultAirport, c.expected) << "test airport '" << c.airport << "'";
+        rt.Destroy(&holder);
+        rt.Frame(kStep);
+    }
+    EXPECT_EQ(engine::Prefs::GetString(TW_Main::DefaultAirportKey, "none"), "none");
+    TW_Main::Reset();
 }
 
 }  // namespace
