@@ -3,14 +3,22 @@
 
 #include <cmath>
 
+#include "core/AudioRadio.h"
 #include "core/Level.h"
 #include "core/LevelStep.h"
 #include "core/Master.h"
+#include "engine/audio/AudioSource.h"
 #include "frontend/MenuUtils.h"
 
 void MenuViewLoadingTerrain::Init() {
     Level* level = Level::ActiveLevel.get();
     Blurred = level && level->Started;
+    // The radio falls silent while the world loads; the level's resume starts the chatter again.
+    if (AudioRadio* radio = AudioRadio::ActiveRadio()) {
+        if (radio->BackgroundRadio && radio->BackgroundRadio->isPlaying()) radio->BackgroundRadio->Pause();
+        if (radio->Voice() && radio->Voice()->isPlaying()) radio->Voice()->Stop();
+    }
+    if (level) level->backgroundRadioPlaying = false;
     if (level && level->CurrentStep && Master::GameState() == eGameState::PLAYING) level->CurrentStep->Displayed = false;
     MenuUtils::StartActivityIndicator();
     Master::SetPaused(true);

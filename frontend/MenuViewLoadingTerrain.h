@@ -12,7 +12,8 @@ public:
     float ProgressWidth = 0, ProgressHeight = kBarHeight;
     bool Blurred = false;  // the blurred background once the level has started
 
-    // Opening: the background, the step's message to be shown again, the indicator, the pause.
+    // Opening: the background, the radio silenced, the step's message to be shown again, the
+    // indicator, the pause.
     void Init() override;
     void UpdateProgress(float complete) override;
     // Resumes a started level, else shows its start.

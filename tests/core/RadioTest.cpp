@@ -152,6 +152,20 @@ TEST_F(RadioTest, PauseSilencesTheRadioAndAMissingClipIsSilentNotStuck) {
     EXPECT_FALSE(radio.enabled());
 }
 
+TEST_F(RadioTest, TheLoadingPageSilencesTheRadioUntilTheLevelResumes) {
+    AudioRadio& radio = Flying();
+    radio.AddAudioMessage("one");
+    ASSERT_EQ(Speaking(radio), "Audio/one");
+    MenuMaster::instance->LoadViewImmediate("LoadingTerrain");
+    EXPECT_EQ(Speaking(radio), "");
+    EXPECT_FALSE(LoopPlaying(radio));
+    Seconds(3);
+    EXPECT_FALSE(LoopPlaying(radio)) << "no chatter while the world loads";
+    dynamic_cast<MenuViewLoadingTerrain&>(*MenuMaster::instance->ActiveMenuView).Completed();
+    Seconds(2.5f);
+    EXPECT_TRUE(LoopPlaying(radio)) << "the resume starts the chatter again";
+}
+
 TEST(RadioClips, EveryShippedClipDecodesShortAndMono) {
     const std::string savedRoot = Resources::Root();
     Resources::SetRoot(ONDAVAR_DATA_DIR);
