@@ -5,6 +5,7 @@
 #include "cockpit/CameraTouch.h"
 #include "core/Level.h"
 #include "core/Master.h"
+#include "core/StateManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "vehicles/Aircraft.h"
@@ -22,6 +23,8 @@ void InputManager::Awake() { ActiveInputManager.Reset(this); }
 
 void InputManager::InitializeInputGUI(eGearState StartCarrello, float StartPotenza) {
     Vertical = 0;
+    // The telemetry's nozzle angle starts level too, not at the last level's value.
+    if (StateManager* telemetry = StateManager::ActiveStateManager.get()) telemetry->Vertical = 0;
     if (Aircraft* a = Vehicle()) a->AirBrake = 0;
     setFlaps(0);
     Rudder = 0;

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "core/Level.h"
 #include "core/StateManager.h"
+#include "vehicles/Aircraft.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
@@ -37,8 +39,15 @@ void TargetAnimation::Update() {
             }
             if (mats.size() > 1 && mats[1]) mats[1]->mainTextureOffset += engine::Vec2(rotateVelocity * dt, -5 * rotateVelocity * dt);
         }
-    StateManager* telemetry = StateManager::ActiveStateManager.get();
-    if (!telemetry) return;
-    float k = ScaleFactor(engine::Distance(transform().position(), telemetry->AircraftPosition));
+    // The vehicle itself where there is one: the telemetry copies its position only in flight,
+    // and during the intro it still holds the scene origin.
+    engine::Vec3 vehicle;
+    if (Level* level = Level::ActiveLevel.get(); level && level->ActiveAircraft)
+        vehicle = level->ActiveAircraft->transform().position();
+    else if (StateManager* telemetry = StateManager::ActiveStateManager.get())
+        vehicle = telemetry->AircraftPosition;
+    else
+        return;
+    float k = ScaleFactor(engine::Distance(transform().position(), vehicle));
     transform().SetLocalScale(ScaleBase + ScaleIncrease * k);
 }

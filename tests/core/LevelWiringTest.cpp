@@ -7,6 +7,8 @@
 #include "cockpit/GUITargetMarks.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
+#include "core/StateManager.h"
+#include "core/TargetAnimation.h"
 #include "core/TargetTag.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -228,6 +230,30 @@ TEST_F(LevelWiringTest, TheMapFliesTheJetOnItsAutopilotWithTheHeadUpViewAsAnInse
 }
 
 // The carrier's path follower on its own: a body without gravity on a square path.
+TEST_F(LevelWiringTest, TheLevelStartResetsTheTelemetrysNozzleAngle) {
+    Open("0101");
+    StateManager* telemetry = StateManager::ActiveStateManager.get();
+    ASSERT_NE(telemetry, nullptr);
+    telemetry->Vertical = 45;  // left over from a vectored-thrust take-off
+    Hub().InitializeInputGUI(eGearState::DOWN, 0.5f);
+    EXPECT_EQ(telemetry->Vertical, 0);
+    EXPECT_EQ(Hub().Vertical, 0);
+}
+
+TEST_F(LevelWiringTest, ATargetMarkerIsSizedByItsDistanceToTheVehicleBeforeTheFlightToo) {
+    FixtureLevel& level = Open("0101");
+    level.ActiveAircraft->SetPosition(engine::Vec3(8000, 500, 0));  // far from the scene origin
+    const engine::Vec3 vehicle = level.ActiveAircraft->transform().position();
+    ASSERT_EQ(StateManager::ActiveStateManager->AircraftPosition, engine::Vec3(0)) << "no copy before the flight";
+    engine::SceneObject& marker = rt.CreateObject("Marker");
+    marker.CreateChild("drawing");
+    marker.transform().SetPosition(vehicle + engine::Vec3(0, 0, 3200));
+    marker.AddComponent<TargetAnimation>();
+    rt.Frame(kStep);
+    EXPECT_NEAR(marker.transform().localScale().x, 3 + 17 * 0.5f, 1e-2);
+    EXPECT_NEAR(marker.transform().localScale().y, 50 * 0.5f, 1e-2);
+}
+
 TEST(TrajectoryControllerSimpleTest, DrivesTheBodyToEachPointInTurnAtTheTargetSpeed) {
     engine::Runtime rt;
     engine::SceneObject& path = rt.CreateObject("TrajectoryCarrier");
