@@ -17,10 +17,12 @@
 #include "world/TW_AirportTemplate.h"
 #include "world/TW_BuildingTemplates.h"
 #include "world/TW_TerrainManager.h"
+#include "world/TW_NavigationManager.h"
 #include "world/TW_TerrainModeManager.h"
 #include "world/TW_WorldGrid.h"
 #include "core/Level.h"
 #include "core/StateManager.h"
+#include "core/TargetTag.h"
 #include "frontend/IUpdateProgress.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuView.h"
@@ -337,8 +339,15 @@ void TW_WorldManager::AddAirElement(std::shared_ptr<TW_Waypoint> element, const 
     if (!o) return;
     o->transform().SetPosition(Vec3(p.x, height, p.z));
     o->SetName(element->Ident);
-    // The named target for navigation and markers joins once targets exist (isVisibleInRadar).
-    (void)isVisibleInRadar;
+    if (TargetTag* tag = o->GetComponentInChildren<TargetTag>(true)) {
+        // The registry keys tags by name when they enable: a live tag re-registers under its new name.
+        const bool live = tag->isActiveAndEnabled();
+        if (live) tag->SetEnabled(false);
+        tag->Name = element->Ident;
+        tag->IsWaypoint = isVisibleInRadar;
+        if (live) tag->SetEnabled(true);
+        if (TW_NavigationManager* nav = TW_NavigationManager::instance.get()) nav->TargetTags.emplace_back(tag);
+    }
     InstantiatedElements.emplace_back(o);
 }
 

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "TerrainWorldFixture.h"
+#include "core/TargetTag.h"
 #include "engine/Registry.h"
 #include "frontend/IUpdateProgress.h"
+#include "world/TW_NavigationManager.h"
 #include "world/TW_TerrainModeManager.h"
 
 using namespace terraintest;
@@ -213,8 +215,12 @@ TEST_F(WorldManagerTest, FullLoadPutsTheVehicleBackAtItsCoordinate) {
 }
 
 TEST_F(WorldManagerTest, AirElementIsPlacedOnceAboveTheGround) {
-    engine::Templates::Register("Test/Tanker", [](engine::SceneObject&) {});
+    // A tanker whose named target sits on a child, as a template would carry it.
+    engine::Templates::Register("Test/Tanker", [](engine::SceneObject& root) {
+        root.CreateChild("Body").AddComponent<TargetTag>().Name = "template name";
+    });
     w.Build();
+    auto& nav = w.rt.CreateObject("Navigation").AddComponent<TW_NavigationManager>();
     w.LoadAt(40.7f, 17.9f);
     auto wp = std::make_shared<TW_Waypoint>();
     wp->Ident = "TANKER1";
@@ -229,6 +235,15 @@ TEST_F(WorldManagerTest, AirElementIsPlacedOnceAboveTheGround) {
     EXPECT_EQ(o->parent(), w.airs);
     // Land 200 m above the sea (plus a little relief) with 3000 m on top.
     EXPECT_NEAR(o->transform().position().y, 3200, 60);
+    // Its target is named after the waypoint, found by that name, and joins navigation once.
+    TargetTag* tag = o->GetComponentInChildren<TargetTag>();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->Name, "TANKER1");
+    EXPECT_TRUE(tag->IsWaypoint);
+    EXPECT_EQ(TargetTag::Find("TANKER1"), tag);
+    EXPECT_EQ(TargetTag::Find("template name"), nullptr);
+    ASSERT_EQ(nav.TargetTags.size(), 1u);
+    EXPECT_EQ(nav.TargetTags[0].get(), tag);
     w.wm->RemoveElement(o);
     EXPECT_TRUE(w.wm->InstantiatedElements.empty());
     engine::Templates::Unregister("Test/Tanker");
