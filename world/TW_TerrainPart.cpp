@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "world/BundleCache.h"
 #include "world/TW_Main.h"
@@ -341,6 +342,32 @@ void TW_TerrainPart::LoadTerrainStep3(int offsetx, int offsety) {
     td->SetAlphamaps(mix);
 }
 
+float TW_TerrainPart::HaloSpacing() { return QualitySet::GlobalLevel() <= 1 ? 80.0f : 40.0f; }
+
+void TW_TerrainPart::PlaceRunwayHalos(SceneObject& container) {
+    const float spacing = HaloSpacing();
+    for (auto& runway : container.children()) {
+        if (runway->name() != "over_runway") continue;
+        auto* box = runway->GetComponent<engine::BoxCollider>();
+        if (!box) continue;
+        const int width = static_cast<int>(box->size().x);
+        const float length = box->size().z;
+        const std::string name = "HaloRunway_" + std::to_string(width);
+        if (!BundleCache::FindTemplate("tworld/pieces", name, kBundle)) {
+            Log::Warning("no template tworld/pieces/" + name + ": runway without halos");
+            continue;
+        }
+        engine::Transform* parent = &runway->transform();
+        for (float d = length / 1.01f / 2 - spacing; d >= spacing / 2; d -= spacing)
+            for (const float z : {d, -d}) {
+                SceneObject* halo = BundleCache::Instantiate("tworld/pieces", name, kBundle, Vec3(0), engine::kIdentity, parent);
+                if (!halo) continue;
+                halo->transform().SetLocalPosition(Vec3(0, 0, z));
+                halo->transform().SetLocalRotation(engine::kIdentity);
+            }
+    }
+}
+
 void TW_TerrainPart::RefreshTerrainElements(int offsetx, int offsety) {
     TW_WorldManager* wm = TW_WorldManager::instance();
     TW_TerrainManager* tm = TerrainManager.get();
@@ -390,7 +417,8 @@ void TW_TerrainPart::RefreshTerrainElements(int offsetx, int offsety) {
             for (auto& child : pieces->children())
                 BundleCache::Instantiate("tworld/pieces", child->name(), kBundle, child->transform().position(),
                                          child->transform().rotation(), &child->transform());
-        // Extra objects of the level and runway halos join here once the level and its markers exist.
+        // Extra objects of the level join here once levels carry them.
+        PlaceRunwayHalos(*container);
         if (QualitySet::GlobalLevel() <= 1)
             if (SceneObject* buildings = container->FindInDescendants("Buildings", true))
                 engine::Runtime::Current().Destroy(buildings);

@@ -70,6 +70,10 @@ public:
     // The texture names of a set: base, forest, peak, city, water.
     static std::array<std::string, 5> TextureSetNames(int set);
     static int HaloCount(float runwayLength, float spacing);
+    // Metres between runway halos: wider apart on the lower quality levels.
+    static float HaloSpacing();
+    // Halos in pairs along every "over_runway" child of an airport container, from its box's size.
+    static void PlaceRunwayHalos(engine::SceneObject& container);
 
     float CalculatePixelFromLatitude(float latitude) const;
     float CalculatePixelFromLongitude(float longitude) const;

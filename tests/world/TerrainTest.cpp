@@ -3,10 +3,13 @@
 // noise, the texture mix table and runway halos.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "TerrainWorldFixture.h"
+#include "engine/Registry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "frontend/IUpdateProgress.h"
@@ -309,6 +312,56 @@ TEST(TerrainHaloTest, HalosAlongARunway) {
     EXPECT_EQ(TW_TerrainPart::HaloCount(2020, 80), 24);
     EXPECT_EQ(TW_TerrainPart::HaloCount(2020, 40), 48);
     EXPECT_EQ(TW_TerrainPart::HaloCount(50, 80), 0);
+}
+
+TEST(TerrainHaloTest, RunwaysGetHalosInPairsSpacedByQuality) {
+    struct Case {
+        const char* tier;
+        size_t halos;
+        float outermost;
+    };
+    // 2020 m: the first pair one spacing inside 1000 m, the last at 40 m.
+    const Case cases[] = {{QualitySet::kLow, 24, 920}, {QualitySet::kMedium, 48, 960}};
+    for (const Case& c : cases) {
+        World w;
+        engine::Prefs::SetString("DetailLevel", c.tier);
+        QualitySet::ResetForTests();
+        engine::Templates::Register("tworld/pieces/HaloRunway_45", [](engine::SceneObject&) {});
+        engine::SceneObject& container = w.rt.CreateObject("LIBG");
+        container.transform().SetPosition(Vec3(100, -1128, 200));
+        engine::SceneObject& runway = container.CreateChild("over_runway");
+        runway.transform().SetLocalEulerAngles(Vec3(0, 90, 0));
+        runway.AddComponent<engine::BoxCollider>().SetSize(Vec3(45.7f, 10, 2020));
+        // Only children named exactly so are runways.
+        container.CreateChild("over_runway_2").AddComponent<engine::BoxCollider>().SetSize(Vec3(45.7f, 10, 2020));
+
+        TW_TerrainPart::PlaceRunwayHalos(container);
+        ASSERT_EQ(runway.children().size(), c.halos) << c.tier;
+        EXPECT_TRUE(container.FindChild("over_runway_2")->children().empty());
+        float outer = 0, inner = 1e9f, sum = 0;
+        for (auto& h : runway.children()) {
+            const Vec3 p = h->transform().localPosition();
+            EXPECT_FLOAT_EQ(p.x, 0);
+            EXPECT_FLOAT_EQ(p.y, 0);
+            outer = std::max(outer, std::fabs(p.z));
+            inner = std::min(inner, std::fabs(p.z));
+            sum += p.z;
+        }
+        EXPECT_NEAR(outer, c.outermost, 0.5f) << c.tier;
+        EXPECT_NEAR(inner, 40, 0.5f) << c.tier;
+        EXPECT_NEAR(sum, 0, 0.5f) << "halos come in pairs about the runway's middle";
+        engine::Templates::Unregister("tworld/pieces/HaloRunway_45");
+        QualitySet::ResetForTests();
+    }
+}
+
+TEST(TerrainHaloTest, RunwayWithoutItsHaloTemplateStaysDark) {
+    World w;
+    engine::SceneObject& container = w.rt.CreateObject("LIBG");
+    engine::SceneObject& runway = container.CreateChild("over_runway");
+    runway.AddComponent<engine::BoxCollider>().SetSize(Vec3(60, 10, 3000));
+    TW_TerrainPart::PlaceRunwayHalos(container);
+    EXPECT_TRUE(runway.children().empty());
 }
 
 }  // namespace
