@@ -9,6 +9,8 @@
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 #include "world/TW_AirportGround.h"
 #include "world/TW_ILS.h"
 #include "world/TW_Main.h"
@@ -91,4 +93,17 @@ void TW_AirportTemplate::Register(std::string_view ident) {
 void TW_AirportTemplate::RegisterStandard() {
     Register(TW_Main::DefaultAirport);
     for (const char* ident : {"LIBG", "LIQW", "LICC"}) Register(ident);
+    // The edge lights the terrain places along every runway zone of this width, in pairs: one
+    // lamp on each side of the solid surface.
+    const std::string halo = "tworld/pieces/HaloRunway_" + std::to_string(static_cast<int>(kZoneWidth));
+    if (!engine::Templates::Has(halo))
+        engine::Templates::Register(halo, [](SceneObject& root) {
+            static const auto lamp = engine::Primitives::Box(Vec3(0.6f, 0.4f, 0.6f), {1, 0.85f, 0.45f, 1});
+            for (const float x : {-kRunwayWidth / 2 - 1, kRunwayWidth / 2 + 1}) {
+                SceneObject& l = root.CreateChild("Lamp");
+                l.transform().SetLocalPosition(Vec3(x, 0.2f, 0));
+                l.AddComponent<engine::MeshFilter>().mesh = lamp;
+                l.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>());
+            }
+        });
 }

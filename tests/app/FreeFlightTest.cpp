@@ -132,4 +132,14 @@ TEST_F(FreeFlightTest, LandmarksStandOnTheGroundAroundTheAirport) {
         EXPECT_NE(o->GetComponentInChildren<engine::MeshRenderer>(), nullptr) << name;
     }
     EXPECT_GE(found, 3) << "Taranto's landmarks are within the loaded tiles";
+
+    // The default airport stands on its tile with its runway zone lit by edge lamps.
+    engine::SceneObject* airport = flight.runtime().Find(TW_Main::DefaultAirport);
+    ASSERT_NE(airport, nullptr);
+    engine::SceneObject* zone = airport->FindInDescendants("over_runway");
+    ASSERT_NE(zone, nullptr);
+    int halos = 0;
+    for (auto& c : zone->children()) halos += c->name().rfind("HaloRunway_", 0) == 0;
+    EXPECT_GT(halos, 20);
+    EXPECT_EQ(halos % 2, 0) << "in pairs along the runway";
 }
