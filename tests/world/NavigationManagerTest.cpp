@@ -16,6 +16,7 @@
 #include "world/TW_Main.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_NavigationTarget.h"
+#include "tests/world/NavigationRegistries.h"
 
 using namespace engine;
 
@@ -23,28 +24,16 @@ namespace {
 
 class NavigationManagerTest : public ::testing::Test {
 protected:
+    NavigationRegistries registries{
+        std::string(kLibgLine) + "2;LICC;Catania Fontanarossa Airport;37.4668;15.0664;EU;IT;Catania;76;7989\n"};
     Runtime rt;
     StateManager* telemetry = nullptr;
     TW_NavigationManager* nav = nullptr;
 
     void SetUp() override {
-        TargetTag::AllTargetTags.clear();
-        TW_ILS::AllILSs.clear();
-        Prefs::Use(PreferencesStore::OpenInMemory());
-        TW_Main::Reset();
-        Resources::AddMemoryText("tworld/data/airports",
-                                 "1;LIBG;Taranto-Grottaglie Airport;40.5175;17.4032;EU;IT;Grottaglie;172;9905\n"
-                                 "2;LICC;Catania Fontanarossa Airport;37.4668;15.0664;EU;IT;Catania;76;7989\n");
         telemetry = &rt.CreateObject("StateManager").AddComponent<StateManager>();
         nav = &rt.CreateObject("NavigationManager").AddComponent<TW_NavigationManager>();
     }
-    void TearDown() override {
-        TargetTag::AllTargetTags.clear();
-        TW_ILS::AllILSs.clear();
-        TW_Main::Reset();
-        Resources::ClearMemory();
-    }
-
     TargetTag& Tag(const std::string& name, const Vec3& pos = Vec3(0), bool waypoint = true) {
         SceneObject& o = rt.CreateObject(name);
         o.SetActive(false);

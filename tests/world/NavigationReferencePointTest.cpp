@@ -14,6 +14,7 @@
 #include "world/TW_NavigationManager.h"
 #include "world/TW_ReferencePoint.h"
 #include "world/TW_WorldManager.h"
+#include "tests/world/NavigationRegistries.h"
 
 using namespace engine;
 
@@ -21,17 +22,12 @@ namespace {
 
 class NavigationWorldTest : public ::testing::Test {
 protected:
+    NavigationRegistries registries{kLibgLine};
     Runtime rt;
     TW_WorldManager* world = nullptr;
     SceneObject* airs = nullptr;
 
     void SetUp() override {
-        TargetTag::AllTargetTags.clear();
-        TW_ILS::AllILSs.clear();
-        Prefs::Use(PreferencesStore::OpenInMemory());
-        TW_Main::Reset();
-        Resources::AddMemoryText("tworld/data/airports",
-                                 "1;LIBG;Taranto-Grottaglie Airport;40.5175;17.4032;EU;IT;Grottaglie;172;9905\n");
         Resources::AddMemoryText("tworld/data/cities", "");
         Resources::AddMemoryText("tworld/data/buildings", "");
         Log::SetQuiet(true);
@@ -41,13 +37,6 @@ protected:
         airs = &rt.CreateObject("Airs");
         world->Airs = airs;
     }
-    void TearDown() override {
-        TargetTag::AllTargetTags.clear();
-        TW_ILS::AllILSs.clear();
-        TW_Main::Reset();
-        Resources::ClearMemory();
-    }
-
     TW_ILS& Aid(const std::string& id, int order, const Vec3& pos, float yaw) {
         SceneObject& o = rt.CreateObject("ILS" + id);
         o.SetActive(false);
