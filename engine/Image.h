@@ -1,5 +1,5 @@
-// An RGBA image of 8-bit channels in memory: decoded from PNG/JPEG (and the other
-// formats stb_image reads), read and written by pixel, encoded to PNG.
+// An RGBA image of 8-bit channels in memory: decoded from PNG, read and written by pixel,
+// encoded to PNG.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,10 @@ public:
     // A w × h image filled with one colour; negative sizes count as 0.
     Image(int w, int h, Color fill = Colors::clear);
 
-    // Decodes an encoded image; a corrupt or unknown one is reported in the log
-    // (naming what) and gives nullopt.
+    // Decodes a PNG of any layout into 8-bit RGBA. Other formats (JPEG included), a corrupt
+    // or truncated file, an empty picture and one wider or taller than 8192 pixels are
+    // reported in the log (naming what and why) and give nullopt; the size is checked from
+    // the header before anything is allocated.
     static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string_view what = "image");
 
     int width() const { return width_; }

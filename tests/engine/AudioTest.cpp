@@ -1,6 +1,8 @@
-// Sound players keep their clocks without a device; clips decode from WAV bytes.
+// Sound players keep their clocks without a device; clips decode from WAV and OGG bytes.
 #include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -26,7 +28,113 @@ std::vector<uint8_t> Wav16(int rate, int channels, const std::vector<int16_t>& s
     for (int16_t s : samples) put16(static_cast<uint16_t>(s));
     return b;
 }
+
+// An OGG Vorbis file of the interleaved samples, made with the reference encoder.
+std::vector<uint8_t> EncodeOgg(int rate, int channels, const std::vector<float>& samples) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    EXPECT_EQ(vorbis_encode_init_vbr(&info, channels, rate, 0.1f), 0);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    std::vector<uint8_t> out;
+    ogg_page page;
+    auto put = [&] {
+        out.insert(out.end(), page.header, page.header + page.header_len);
+        out.insert(out.end(), page.body, page.body + page.body_len);
+    };
+    ogg_packet id, comments, books;
+    vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &books);
+    ogg_stream_packetin(&stream, &id);
+    ogg_stream_packetin(&stream, &comments);
+    ogg_stream_packetin(&stream, &books);
+    while (ogg_stream_flush(&stream, &page)) put();
+    auto drain = [&] {
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page)) put();
+            }
+        }
+    };
+    const size_t frames = samples.size() / channels;
+    for (size_t start = 0; start < frames; start += 1024) {
+        const size_t n = std::min<size_t>(1024, frames - start);
+        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+        for (size_t f = 0; f < n; ++f)
+            for (int c = 0; c < channels; ++c) buffer[c][f] = samples[(start + f) * channels + c];
+        vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+        drain();
+    }
+    vorbis_analysis_wrote(&dsp, 0);
+    drain();
+    while (ogg_stream_flush(&stream, &page)) put();
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+std::vector<float> Tone(int rate, int channels, float seconds) {
+    std::vector<float> s(static_cast<size_t>(rate * seconds) * channels);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(static_cast<float>(i / channels) * 0.3f);
+    return s;
+}
 }  // namespace
+
+TEST(AudioClip, DecodesOggVorbisAndRefusesBrokenStreams) {
+    const std::vector<uint8_t> ogg = EncodeOgg(22050, 2, Tone(22050, 2, 0.5f));
+    auto clip = AudioClip::Decode(ogg, "tone");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->frequency, 22050);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    float peak = 0;
+    for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
+    EXPECT_NEAR(peak, 0.5f, 0.1f);
+
+    // Only the first page, the headers cut short, a setup header garbled: refused, not read.
+    Log::StartCapture();
+    EXPECT_EQ(AudioClip::Decode(std::vector<uint8_t>(ogg.begin(), ogg.begin() + 58), "page"), nullptr);
+    EXPECT_EQ(AudioClip::Decode(std::vector<uint8_t>(ogg.begin(), ogg.begin() + 200), "cut"), nullptr);
+    std::vector<uint8_t> garbled = ogg;
+    for (size_t i = 120; i < 400; ++i) garbled[i] ^= 0x5A;
+    EXPECT_EQ(AudioClip::Decode(garbled, "garbled"), nullptr);
+    EXPECT_TRUE(Log::CapturedContains("cannot decode OGG data in garbled", LogLevel::Warning));
+    Log::StopCapture();
+}
+
+TEST(AudioClip, AClipKeepsAtMostItsFirstMinute) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"wav", Wav16(8000, 1, std::vector<int16_t>(8000 * 61, 100))},
+        {"ogg", EncodeOgg(8000, 1, Tone(8000, 1, 61))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log::StartCapture();
+        auto clip = AudioClip::Decode(c.bytes, c.what);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->frameCount(), 8000 * 60);
+        EXPECT_TRUE(Log::CapturedContains("is too long: only its first 60 s are kept", LogLevel::Warning));
+        Log::StopCapture();
+    }
+    auto wide = Wav16(8000, 9, std::vector<int16_t>(9, 0));  // more channels than any speaker set
+    EXPECT_EQ(AudioClip::Decode(wide, "wide"), nullptr);
+}
 
 TEST(AudioClip, DecodesPcmWavAndRefusesOtherBytes) {
     auto bytes = Wav16(8000, 2, {0, 16384, -32768, 32767});
