@@ -3,12 +3,35 @@
 
 #include "app/Commands.h"
 #include "app/FreeFlight.h"
+#include "app/PlayItemRun.h"
 #include "app/Startup.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "engine/Random.h"
 
 namespace app {
+
+namespace {
+
+// The play item's level through its mode, sampled like a free flight.
+int RunPlayItem(const Options& o) {
+    PlayItemRun run;
+    if (std::string error = run.Start(*o.playItem); !error.empty()) {
+        std::fprintf(stderr, "ondavar: %s\n", error.c_str());
+        return 1;
+    }
+    double next = 0;
+    while (next <= o.seconds + 1e-9) {
+        if (next > run.FlightTime()) run.Run(next - run.FlightTime());
+        std::printf("%s\n", FormatSample(run.Sample()).c_str());
+        if (run.Ended()) break;
+        next += o.every;
+    }
+    std::printf("result=%s t=%.2f score=%.2f\n", run.Result().c_str(), run.FlightTime(), run.Score());
+    return 0;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& o) {
     if (!Startup(o, true)) return 1;
@@ -19,9 +42,7 @@ int RunHeadless(const Options& o) {
             std::fprintf(stderr, "ondavar: no play item '%s' (see --list-play-items)\n", o.playItem->c_str());
             return 2;
         }
-        std::fprintf(stderr, "ondavar: play items need their levels, which are not built yet; try a free flight "
-                             "with --vehicle and --airport\n");
-        return 1;
+        return RunPlayItem(o);
     }
     if (o.vehicle) {
         bool known = false;

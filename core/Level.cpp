@@ -34,6 +34,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Renderer.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuMusic.h"
@@ -46,12 +47,19 @@
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/AircraftCamera.h"
 #include "world/TW_NavigationManager.h"
+#include "world/TW_Weather.h"
 
 using namespace engine;
 
 Ref<Level> Level::ActiveLevel;
 
 namespace {
+
+PlayBoxWeather PlayBoxWeatherOf(const TW_Weather& w) {
+    return PlayBoxWeather::Fixed(w.TimeUTC, static_cast<PlayBoxWeather::Sky>(w.WeatherType),
+                                 static_cast<PlayBoxWeather::Clouds>(w.CloudType), w.CloudsBase, w.Wind,
+                                 w.WindDirection, static_cast<PlayBoxWeather::Ocean>(w.OceanType));
+}
 
 constexpr float kShakeRate = 55;          // radians of wobble phase per second
 constexpr float kFirstMessageDelay = 2.5f;  // s before the first step's message
@@ -134,9 +142,9 @@ void Level::Awake() {
         Log::Error("Level: the vehicle template of '" + model + "' is missing or has no vehicle");
         return;
     }
-    if (playItem) {
-        windDirection = playItem->weather.WindDirection;
-        float wind = playItem->weather.Wind;
+    {
+        windDirection = FlownWeather.WindDirection;
+        float wind = FlownWeather.Wind;
         a->wind = Vec3(std::sin(windDirection * kDeg2Rad) * wind, 0, std::cos(windDirection * kDeg2Rad) * wind);
     }
     if (ActiveCarrier) a->SetActiveCarrier(ActiveCarrier.get());
@@ -318,6 +326,16 @@ void Level::OnApplicationPause(bool paused) {
         else
             SetPaused();
     }
+}
+
+void Level::SaveTexture(std::shared_ptr<const Texture> tex, std::string imageName) {
+    StartCoroutine(SaveTextureRoutine(std::move(tex), std::move(imageName)));
+}
+
+Routine Level::SaveTextureRoutine(std::shared_ptr<const Texture> tex, std::string imageName) {
+    lastTextureSaved = tex && tex->image.SavePng(imageName);
+    if (!tex) Log::Error("Level: no texture to save as " + imageName);
+    co_await NextFrame();
 }
 
 // ---- Intro and start ----
@@ -598,6 +616,8 @@ void Level::GameOver(const std::string& Message) {
     ShowGameOverSummary();
 }
 
+std::string Level::ResultPage() const { return Master::GameState() == eGameState::WIN ? "Win" : "End"; }
+
 void Level::ShowGameOverSummary() {
     if (MenuMaster* pages = Pages()) pages->LoadViewImmediate("End");
 }
@@ -743,9 +763,16 @@ void Level::LoadNextLevel() {
 void Level::LoadWeatherSet() { LoadWeatherSet(Master::WeatherEngine()); }
 
 void Level::LoadWeatherSet(const std::string& WeatherSetMode) {
-    // The scene weather takes the play item's weather once the scene has one; a random mode
-    // draws it then.
-    (void)WeatherSetMode;
+    if (const auto& item = Master::SelectedPlayBox()) FlownWeather = item->weather;
+    if (WeatherSetMode == "random") FlownWeather = PlayBoxWeatherOf(TW_Weather::GetRandom());
+    LoadSceneWeather(true);
+}
+
+void Level::LoadSceneWeather(bool immediate) {
+    // The scene weather (sky, clouds, fog, sea) is not part of the level scenes yet; the level
+    // keeps what it would hand over, and the vehicle takes its wind from it.
+    (void)immediate;
+    ++weatherLoads;
 }
 
 // ---- Helpers ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cockpit/CameraSetting.h"
+#include "core/PlayBoxWeather.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -16,6 +17,7 @@
 
 namespace engine {
 class SceneObject;
+class Texture;
 class Transform;
 }  // namespace engine
 
@@ -117,6 +119,13 @@ public:
     virtual void StopReplay() {}
     virtual void SetReplayCamera(int Index) {}
     virtual void NextReplayCamera() {}
+    // Frames held and the next frame to play; none in a level without recording.
+    virtual int ReplayFrameCount() const { return 0; }
+    virtual int ReplayIndex() const { return 0; }
+    // The floating origin moved the world by delta: recorded positions move with it.
+    virtual void ShiftReplayOrigin(const engine::Vec3& delta) {}
+    // The result page of the level's end ("Win" or "End"), which the replay page goes back to.
+    virtual std::string ResultPage() const;
 
     // ---- Other operations ----
     void GameOver() { GameOver(std::string()); }
@@ -133,11 +142,19 @@ public:
                                         std::shared_ptr<TextMessageEntity> message, SingleControlManager* tutorialControl,
                                         std::string tutorialVerb);
     void OnApplicationPause(bool paused) override;
+    // Writes the texture as a PNG file at the path imageName, then waits one frame.
+    void SaveTexture(std::shared_ptr<const engine::Texture> tex, std::string imageName);
+    bool lastTextureSaved = false;
     // Places the vehicle relative to a reference: in flight at the record's height and the start
     // speed, or on the ground found below (the start fields are written only then).
     void setChallengerPosition(engine::Transform& ILS, const ChallengerRelativePosition& position);
     // Draws the random start pose (position around the scene origin, height, heading, speed).
     void DrawRandomStart();
+
+    // The weather this level flies: the play item's, or a random one drawn for this flight only
+    // (the play item keeps its own). Handed to the scene weather when the scene has one.
+    PlayBoxWeather FlownWeather;
+    int weatherLoads = 0;  // times LoadWeatherSet handed a weather over
 
     // The level has ended (won or lost): neither end runs again.
     bool Ended() const { return ended_; }
@@ -147,6 +164,9 @@ public:
     int backgroundRadioStarts = 0;
 
 protected:
+    // Hands FlownWeather to the scene weather, at once or blended in.
+    void LoadSceneWeather(bool immediate);
+
     // The camera setting of the vehicle class, applied at creation and again at the start.
     void ApplyCameraSetting();
 
@@ -155,6 +175,7 @@ protected:
     void StopForEnd();
     void ShakeStep();
     void ScheduleBackgroundRadio();
+    engine::Routine SaveTextureRoutine(std::shared_ptr<const engine::Texture> tex, std::string imageName);
     engine::Routine DisplayCurrentstepMessage(float startDelay, std::string audioclipName, float delayFromAudioClip,
                                               std::shared_ptr<TextMessageEntity> message,
                                               engine::Ref<SingleControlManager> tutorialControl,

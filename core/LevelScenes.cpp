@@ -22,6 +22,8 @@
 #include "frontend/MenuViewInGame.h"
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
+#include "missions/ReplayCamera.h"
+#include "missions/ReplayCameraDynamic.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "world/TW_NavigationManager.h"
@@ -59,6 +61,32 @@ GUIMessage& AddMessageBar(SceneObject& root, const char* name) {
     GUIMessage& msg = bar.AddComponent<GUIMessage>();
     bar.SetActive(false);
     return msg;
+}
+
+// Replay cameras around the scenario's airport at the scene origin: one by the tower that a
+// replay starts with, one at each runway end, and the roving one that follows the vehicle
+// anywhere. The replay layer enables them one at a time.
+void AddReplayCameras(Scene& scene) {
+    SceneObject& root = scene.CreateObject("ReplayCameras");
+    struct Fixed {
+        const char* name;
+        Vec3 at;
+        bool important;
+    };
+    for (const Fixed& f : {Fixed{"Tower", Vec3(120, 30, 400), true}, Fixed{"Runway Threshold", Vec3(-60, 8, -150), false},
+                           Fixed{"Runway End", Vec3(60, 12, 2600), false}}) {
+        SceneObject& o = root.CreateChild(f.name);
+        o.transform().SetPosition(f.at);
+        auto& cam = o.AddComponent<ReplayCamera>();
+        cam.Important = f.important;
+        cam.ReplayCameraName = f.name;
+        cam.SetEnabled(false);
+    }
+    SceneObject& roving = root.CreateChild("Cinema");
+    auto& cam = roving.AddComponent<ReplayCameraDynamic>();
+    cam.AlwaysInclude = true;
+    cam.ReplayCameraName = "Cinema";
+    cam.SetEnabled(false);
 }
 
 void BuildManager(SceneObject& root) {
@@ -113,6 +141,7 @@ void BuildLevelScene(Scene& scene) {
     scene.CreateObject("StateManager").AddComponent<StateManager>();
     TW_WorldManager::CreateWorld(scene);
     TW_NavigationManager::CreateInScene(scene);
+    AddReplayCameras(scene);
     // Last: its creation hook creates the level, which finds everything above.
     scene.runtime().Instantiate("Menu/Manager");
 }

@@ -13,6 +13,8 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Screen.h"
 #include "world/TW_Main.h"
 
 engine::Ref<Manager> Manager::instance;
@@ -34,7 +36,11 @@ void Manager::Awake() {
         }
     }
     instance.Reset(this);
+    // A flight can go minutes without a touch: the screen stays on.
+    engine::Screen::sleepTimeout = engine::Screen::kNeverSleep;
     engine::Random::InitState(SeedFromClock());
+    // The menu's sounds are not needed in flight.
+    engine::AudioClip::ReleaseUnused();
     // A level that made this bootstrap itself is already being created.
     if (Level::ActiveLevel) return;
     const auto& item = Master::SelectedPlayBox();

@@ -1,4 +1,5 @@
-// The replay page: the camera title the replay layer writes, and the end-of-recording call.
+// The replay page: opening it plays the recording from the start; its buttons seek to one of five
+// points, restart, play or pause, change camera and go back to the result page.
 #pragma once
 
 #include <string>
@@ -7,7 +8,27 @@
 
 class MenuViewReplay : public MenuView {
 public:
+    static constexpr int kSeekPoints = 5;
+
     std::string CameraTitle;  // "FOLLOW" for the follow camera
-    // Playback reached the last frame.
-    void RecStop() {}
+    std::string ReturnPage;   // the result page the back button reopens
+    int recStops = 0;         // times playback reached the last frame and went back to the start
+
+    // Opened: replay mode on, playback from seek point 0.
+    void Init() override;
+    void Seek(int point);
+    void Restart() { Seek(0); }
+    void PlayPause();
+    void NextCamera();
+    // Back: playback stopped, replay mode off, the result page again.
+    void Back() override;
+    // Playback reached the last frame (the layer has gone back to the first one, paused).
+    void RecStop() { ++recStops; }
+    // The camera title in the player's language.
+    std::string CameraTitleText() const;
+    // 0..1 along the recording, for the progress bar.
+    float Progress() const;
+
+    // The replay page when it is the open page of the scene, else null.
+    static MenuViewReplay* Open();
 };

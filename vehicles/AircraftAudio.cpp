@@ -2,6 +2,7 @@
 #include "vehicles/AircraftAudio.h"
 
 #include "engine/SceneObject.h"
+#include "vehicles/AircraftBase.h"
 
 namespace {
 
@@ -44,4 +45,32 @@ void AircraftAudio::StopAll() {
     StopAircraftSounds();
     StopSource(ExplosionSoundSource);
     StopSource(CrashSoundSource);
+}
+
+void AircraftAudio::ReplayPauseChanged(bool ReplayPaused) {
+    struct Held {
+        engine::Ref<engine::AudioSource>& source;
+        bool& playing;
+    };
+    Held held[] = {{GearSoundSource, gearPlaying},
+                   {FlapSoundSource, flapPlaying},
+                   {ExplosionSoundSource, explosionPlaying},
+                   {CrashSoundSource, crashPlaying}};
+    if (ReplayPaused) {
+        for (auto* s : {&EngineSoundSource, &WindSoundSource, &SkidSoundSource}) StopSource(*s);
+        for (auto& h : held) {
+            h.playing = h.source && h.source->isPlaying();
+            if (h.playing) h.source->Pause();
+        }
+        return;
+    }
+    auto* vehicle = sceneObject().GetComponent<AircraftBase>();
+    if (vehicle && vehicle->Stato == eAereoState::ESPLOSO) return;
+    for (auto* s : {&EngineSoundSource, &WindSoundSource})
+        if (*s && !(*s)->isPlaying()) (*s)->Play();
+    for (auto& h : held)
+        if (h.playing && h.source) {
+            h.source->UnPause();
+            h.playing = false;
+        }
 }

@@ -25,4 +25,11 @@ public:
     virtual void StopAircraftSounds();
     // At a replay start: every source but the sonic boom stops.
     virtual void StopAll();
+    // Replay paused: engine, wind and skid stop, and the gear, flap, explosion and crash sounds
+    // that were playing are paused; resumed: engine and wind play again (unless the vehicle has
+    // exploded) and the paused ones go on.
+    virtual void ReplayPauseChanged(bool ReplayPaused);
+
+    // Which of gear, flap, explosion and crash a replay pause caught playing.
+    bool gearPlaying = false, flapPlaying = false, explosionPlaying = false, crashPlaying = false;
 };

@@ -94,6 +94,7 @@ public:
     float timeStopLeft = 1.7f;
     GoRef goCarrier, goCarrierShip;
     bool HasRetractableGear = true;
+    bool NoLoop = true;  // the challenge levels keep the vehicle from looping
     GoRef goWheelFront, goWheelLeft, goWheelRight;
     GoList goWheelAux;
     engine::Ref<engine::WheelCollider> wheelFront, wheelLeft, wheelRight;

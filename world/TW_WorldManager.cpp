@@ -288,6 +288,8 @@ SceneObject* TW_WorldManager::ActiveCameraRig() const {
 }
 
 void TW_WorldManager::MoveWorldAirsDelta(const Vec3& delta) {
+    // The recording moves with the world, or a replay would show every object jump by the shift.
+    if (Level* level = Level::ActiveLevel.get()) level->ShiftReplayOrigin(delta);
     if (SceneObject* v = ActiveVehicle(); v && !v->parent()) {
         // Whoever derives speed from successive positions moves its last position by the same
         // amount first: the telemetry, the flight model, and any subscriber.

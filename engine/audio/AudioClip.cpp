@@ -217,6 +217,10 @@ std::shared_ptr<AudioClip> AudioClip::Silence(std::string name, float seconds, i
     return clip;
 }
 
+int AudioClip::ReleaseUnused() {
+    return static_cast<int>(std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }));
+}
+
 void AudioClip::ClearCache() {
     Cache().clear();
     Missing().clear();

@@ -29,6 +29,8 @@ public:
     // Silence of a given length, for tests and placeholders.
     static std::shared_ptr<AudioClip> Silence(std::string name, float seconds, int frequency = 22050);
     static void ClearCache();
+    // Drops the cached clips that nothing else holds; returns how many went.
+    static int ReleaseUnused();
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

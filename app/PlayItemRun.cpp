@@ -1,0 +1,114 @@
+// Driving a play item's level without a player: past the loading page, the briefing and the
+// intro, then the flight.
+#include "app/PlayItemRun.h"
+
+#include "core/Level.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
+#include "engine/Localization.h"
+#include "engine/Registry.h"
+#include "engine/SceneObject.h"
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuView.h"
+#include "vehicles/Aircraft.h"
+#include "world/TW_WorldManager.h"
+
+namespace app {
+
+namespace {
+
+std::string OpenPage() {
+    MenuMaster* pages = MenuMaster::instance.get();
+    MenuView* page = pages ? pages->ActiveMenuView.get() : nullptr;
+    return page ? page->name() : "";
+}
+
+}  // namespace
+
+Level* PlayItemRun::level() const { return Level::ActiveLevel.get(); }
+
+std::string PlayItemRun::Start(const std::string& playItemId) {
+    auto item = PlayBox::Find(playItemId);
+    if (!item) return "no play item '" + playItemId + "' (see --list-play-items)";
+    const std::string levelTemplate = "Levels/" + item->levelName;
+    if (!engine::Templates::Has(levelTemplate))
+        return "play item " + playItemId + " needs the level template \"" + levelTemplate + "\", which is not built yet";
+    Master::SetSelectedPlayBox(item);
+    if (!item->aircraft.empty()) Master::SetAircraft(item->aircraft);
+    rt_.SetFixedDeltaTime(kStep);
+    if (!rt_.LoadSceneImmediate(item->sceneName)) return "no level scene '" + item->sceneName + "'";
+    Level* l = level();
+    if (!l || !l->ActiveAircraft) return "the level of play item " + playItemId + " did not start";
+    // The world streams in behind the loading page; the briefing then waits for the player,
+    // who is not there: the run starts the mission itself.
+    double waited = 0;
+    rt_.Frame(kStep);
+    while (OpenPage() == "LoadingTerrain" && waited < kMaxLoadSeconds) {
+        rt_.Frame(kStep);
+        waited += kStep;
+    }
+    l->SetResumed();
+    while (Master::GameState() != eGameState::PLAYING && !l->Ended() && waited < kMaxLoadSeconds) {
+        rt_.Frame(kStep);
+        waited += kStep;
+    }
+    if (Master::GameState() != eGameState::PLAYING && !l->Ended()) return "the mission of play item " + playItemId + " never started";
+    flightStart_ = rt_.time();
+    return {};
+}
+
+void PlayItemRun::Run(double seconds) {
+    const double until = rt_.time() + seconds;
+    while (rt_.time() < until - 1e-9 && !Ended()) rt_.Frame(kStep);
+}
+
+bool PlayItemRun::Ended() const {
+    const eGameState s = Master::GameState();
+    return s == eGameState::WIN || s == eGameState::GAMEOVER;
+}
+
+std::string PlayItemRun::Result() const {
+    switch (Master::GameState()) {
+        case eGameState::WIN: return "WIN";
+        case eGameState::GAMEOVER: {
+            Level* l = level();
+            return l && !l->EndMessage.empty() && l->EndMessage == engine::Localization::Get("msg_timeout") ? "TIMEOUT"
+                                                                                                          : "GAMEOVER";
+        }
+        default: return "RUNNING";
+    }
+}
+
+float PlayItemRun::Score() const {
+    Level* l = level();
+    if (!l) return 0;
+    return l->Score != 0 ? l->Score : l->LevelTime;
+}
+
+double PlayItemRun::FlightTime() const { return rt_.time() - flightStart_; }
+
+FlightSample PlayItemRun::Sample() const {
+    FlightSample s;
+    s.t = FlightTime();
+    s.game = GameStateName(Master::GameState());
+    if (TW_WorldManager* world = TW_WorldManager::instance()) {
+        s.lat = world->CurrentLatitude;
+        s.lon = world->CurrentLongitude;
+    }
+    Level* l = level();
+    Aircraft* a = l ? l->ActiveAircraft.get() : nullptr;
+    if (!a) {
+        s.state = "NONE";
+        return s;
+    }
+    s.state = AereoStateName(a->Stato);
+    s.position = a->transform().position();
+    s.altitude = s.position.y;
+    s.agl = a->Altitude;
+    s.speedKn = a->Velocita / 0.514444f;
+    s.heading = a->transform().eulerAngles().y;
+    s.fuel = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
+    return s;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// A play item flown headless through its level: the item's scene and level template, the
+// briefing and intro passed at once, then the mission until it ends or the time is up.
+#pragma once
+
+#include <string>
+
+#include "app/FreeFlight.h"
+#include "engine/Runtime.h"
+
+class Level;
+
+namespace app {
+
+class PlayItemRun {
+public:
+    // Opens the item's level scene; the error is empty on success (a missing level template is
+    // named, "Levels/…").
+    std::string Start(const std::string& playItemId);
+    // Simulated seconds of flight (not real time); stops early when the level has ended.
+    void Run(double seconds);
+    FlightSample Sample() const;
+    // WIN, GAMEOVER, TIMEOUT (the time limit ended it) or RUNNING.
+    std::string Result() const;
+    bool Ended() const;
+    float Score() const;
+    // Simulated seconds since the mission started.
+    double FlightTime() const;
+
+    engine::Runtime& runtime() { return rt_; }
+    Level* level() const;
+
+    static constexpr float kStep = 0.02f;
+    static constexpr double kMaxLoadSeconds = 120;  // world loading and intro, simulated
+
+private:
+    engine::Runtime rt_;
+    double flightStart_ = 0;
+};
+
+}  // namespace app

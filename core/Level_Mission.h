@@ -1,0 +1,16 @@
+// A scenario mission: the play item's vehicle and weather; a win stores played time and record,
+// a loss the played time; it can go on as a free flight after its objectives.
+#pragma once
+
+#include "core/Level_Replay.h"
+
+class Level_Mission : public Level_Replay {
+public:
+    std::string AircraftModel() const override;
+    void LoadWeatherSet() override;
+    void Win() override;
+    void GameOver(const std::string& Message) override;
+    using Level::GameOver;
+    // Appends an endless free-flight step, so the level goes on after its objectives.
+    void addFreeFlight();
+};
