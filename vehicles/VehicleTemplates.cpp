@@ -11,6 +11,7 @@
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -138,6 +139,34 @@ std::shared_ptr<engine::AnimationClip> RefuelClip(const std::string& probePath) 
     return clip;
 }
 
+std::string ModelFile(const std::string& id) { return "models/" + id + ".glb"; }
+
+// Solid airframe for belly contacts and wrecks, boxes fitted round the body and the wings (the
+// flight model never reads them); the contact trigger just inside them.
+void FitColliders(SceneObject& root, const JetSpec& s, SceneObject* fuselage, SceneObject* wings) {
+    auto box = [&](SceneObject* part, Vec3 size, Vec3 centre) {
+        if (auto* f = part ? part->GetComponent<engine::MeshFilter>() : nullptr; f && f->mesh) {
+            const engine::Bounds& b = f->mesh->bounds;
+            size = b.size();
+            centre = part->transform().localPosition() + b.center;
+        }
+        auto& c = root.AddComponent<engine::BoxCollider>();
+        c.SetSize(size);
+        c.SetCenter(centre);
+    };
+    box(fuselage, Vec3(1.6f, 1.6f, s.length), Vec3(0));
+    box(wings, Vec3(s.span, 0.3f, 3.0f), Vec3(0, 0.2f, -1.0f));
+
+    // The contact trigger: landing zones it enters govern the landing rules; anything else it
+    // meets is a crash. It stays clear of the ground while the jet stands on its wheels.
+    SceneObject& contact = Part(root, "Collisione", Vec3(0), false);
+    auto& contactBox = contact.AddComponent<engine::BoxCollider>();
+    contactBox.SetTrigger(true);
+    contactBox.SetSize(Vec3(s.span * 0.9f, 1.0f, s.length * 0.9f));
+    contactBox.SetCenter(Vec3(0, 0.1f, 0));
+    contact.AddComponent<Collisione>();
+}
+
 void BuildJet(SceneObject& root, const JetSpec& s) {
     // The body: its mass follows the fuel every step; the moments are a fighter's, and the control
     // effects are sized against them for about 2 rad/s of roll and 0.5 rad/s of pitch at full
@@ -163,22 +192,6 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     audio.m_Alarm2Sound = AudioClip::Silence("alarm2", 1);
     audio.m_SonicBoomSound = AudioClip::Silence("sonicboom", 2);
 
-    // Solid airframe for belly contacts and wrecks; the flight model never reads it.
-    auto& fuselage = root.AddComponent<engine::BoxCollider>();
-    fuselage.SetSize(Vec3(1.6f, 1.6f, s.length));
-    auto& wing = root.AddComponent<engine::BoxCollider>();
-    wing.SetSize(Vec3(s.span, 0.3f, 3.0f));
-    wing.SetCenter(Vec3(0, 0.2f, -1.0f));
-
-    // The contact trigger: landing zones it enters govern the landing rules; anything else it
-    // meets is a crash. It stays clear of the ground while the jet stands on its wheels.
-    SceneObject& contact = Part(root, "Collisione", Vec3(0), false);
-    auto& contactBox = contact.AddComponent<engine::BoxCollider>();
-    contactBox.SetTrigger(true);
-    contactBox.SetSize(Vec3(s.span * 0.9f, 1.0f, s.length * 0.9f));
-    contactBox.SetCenter(Vec3(0, 0.1f, 0));
-    contact.AddComponent<Collisione>();
-
     a.EmptyWeight = s.emptyWeight;
     a.MaxPower = s.maxPower;
     a.MaxSpeed = s.maxSpeed;
@@ -201,77 +214,100 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     // A softer centre for fine corrections, full authority at full deflection.
     a.ControlResponseCurve.keys = {{0, 0}, {0.5f, 0.35f}, {1, 1}};
 
-    a.CenterOfMass.Reset(&Part(root, "CenterOfMass", Vec3(0, 0, 0.2f), false));
-
-    // The intact model with every moving part the airframe drives.
+    // The intact model with every moving part the airframe drives: the generated model when it
+    // loads, otherwise plain stand-in shapes with the same named parts.
     SceneObject& model = Part(root, "Model", Vec3(0), false);
     a.goModel.Reset(&model);
-    Part(model, "Fuselage", Vec3(0));
+    const bool loaded = engine::ModelLibrary::InstantiateInto(model, ModelFile(s.id));
+    // A part the model lacks is logged once and left out; the stand-in builds it in place.
+    auto part = [&](SceneObject& parent, const std::string& name, const Vec3& position, bool mesh = true) -> SceneObject* {
+        if (loaded) return engine::ModelLibrary::FindPart(parent, name, s.id);
+        return &Part(parent, name, position, mesh);
+    };
+    auto list = [](std::initializer_list<SceneObject*> parts) {
+        std::vector<engine::Ref<SceneObject>> out;
+        for (SceneObject* p : parts)
+            if (p) out.emplace_back(p);
+        return out;
+    };
+
+    SceneObject& centre = Part(root, "CenterOfMass", Vec3(0, 0, 0.2f), false);
+    if (loaded)
+        if (SceneObject* c = engine::ModelLibrary::FindPart(model, "CenterOfMass", s.id))
+            centre.transform().SetLocalPosition(c->transform().localPosition());
+    a.CenterOfMass.Reset(&centre);
+
+    SceneObject* fuselage = part(model, "Fuselage", Vec3(0));
     // The pilot's view: off until the level switches to the cockpit.
-    Part(model, "CockpitCamera", Vec3(0, 0.9f, s.length * 0.32f), false).AddComponent<engine::Camera>().SetEnabled(false);
-    a.MainMaterial = std::make_shared<engine::Material>();
-    a.MainMaterial->name = std::string(s.id) + "_body";
-    if (auto* r = model.FindChild("Fuselage")->GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(a.MainMaterial);
-    const engine::Color grey{0.55f, 0.58f, 0.6f, 1};
-    Shape(*model.FindChild("Fuselage"), engine::Primitives::Cylinder(0.85f, s.length, 10, grey));
-    SceneObject& wings = Part(model, "Wings", Vec3(0, 0.2f, -1.0f));
-    Shape(wings, engine::Primitives::Box(Vec3(s.span, 0.25f, 3.0f), grey));
-    wings.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(a.MainMaterial);
+    if (SceneObject* eye = part(model, "CockpitCamera", Vec3(0, 0.9f, s.length * 0.32f), false))
+        eye->AddComponent<engine::Camera>().SetEnabled(false);
+    SceneObject* wings = part(model, "Wings", Vec3(0, 0.2f, -1.0f));
+    if (!loaded) {
+        const engine::Color grey{0.55f, 0.58f, 0.6f, 1};
+        Shape(*fuselage, engine::Primitives::Cylinder(0.85f, s.length, 10, grey));
+        Shape(*wings, engine::Primitives::Box(Vec3(s.span, 0.25f, 3.0f), grey));
+        a.MainMaterial = std::make_shared<engine::Material>();
+        a.MainMaterial->name = std::string(s.id) + "_body";
+        for (SceneObject* o : {fuselage, wings}) o->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(a.MainMaterial);
+    } else if (auto* r = fuselage ? fuselage->GetComponent<engine::MeshRenderer>() : nullptr) {
+        a.MainMaterial = r->sharedMaterial();
+    }
+    FitColliders(root, s, fuselage, wings);
 
     const float wingX = s.span * 0.4f;
-    a.goAileronLeft.Reset(&Part(model, "AileronLeft", Vec3(-wingX, 0.2f, -2.0f)));
-    a.goAileronRight.Reset(&Part(model, "AileronRight", Vec3(wingX, 0.2f, -2.0f)));
-    a.goFlaps = {&Part(model, "FlapLeft", Vec3(-wingX * 0.5f, 0.2f, -2.2f)),
-                 &Part(model, "FlapRight", Vec3(wingX * 0.5f, 0.2f, -2.2f))};
+    a.goAileronLeft.Reset(part(model, "AileronLeft", Vec3(-wingX, 0.2f, -2.0f)));
+    a.goAileronRight.Reset(part(model, "AileronRight", Vec3(wingX, 0.2f, -2.0f)));
+    a.goFlaps = list({part(model, "FlapLeft", Vec3(-wingX * 0.5f, 0.2f, -2.2f)),
+                      part(model, "FlapRight", Vec3(wingX * 0.5f, 0.2f, -2.2f))});
     if (s.slats)
-        a.goSlats = {&Part(model, "SlatLeft", Vec3(-wingX * 0.6f, 0.25f, 0.4f)),
-                     &Part(model, "SlatRight", Vec3(wingX * 0.6f, 0.25f, 0.4f))};
+        a.goSlats = list({part(model, "SlatLeft", Vec3(-wingX * 0.6f, 0.25f, 0.4f)),
+                          part(model, "SlatRight", Vec3(wingX * 0.6f, 0.25f, 0.4f))});
     const float tail = -s.length * 0.42f;
-    a.goRudderV.Reset(&Part(model, "ElevatorLeft", Vec3(-1.8f, 0.3f, tail)));
-    a.goRudderVb.Reset(&Part(model, "ElevatorRight", Vec3(1.8f, 0.3f, tail)));
+    a.goRudderV.Reset(part(model, "ElevatorLeft", Vec3(-1.8f, 0.3f, tail)));
+    a.goRudderVb.Reset(part(model, "ElevatorRight", Vec3(1.8f, 0.3f, tail)));
     if (s.twinRudders) {
-        a.goRudder.Reset(&Part(model, "RudderLeft", Vec3(-1.1f, 1.6f, tail)));
-        a.goRudderb.Reset(&Part(model, "RudderRight", Vec3(1.1f, 1.6f, tail)));
+        a.goRudder.Reset(part(model, "RudderLeft", Vec3(-1.1f, 1.6f, tail)));
+        a.goRudderb.Reset(part(model, "RudderRight", Vec3(1.1f, 1.6f, tail)));
         // The rudders toe out together to brake.
-        a.goSpoilersy = {a.goRudder};
-        a.goSpoilersym = {a.goRudderb};
+        a.goSpoilersy = list({a.goRudder.get()});
+        a.goSpoilersym = list({a.goRudderb.get()});
     } else {
-        a.goRudder.Reset(&Part(model, "Rudder", Vec3(0, 1.8f, tail)));
-        a.goSpoilersx = {&Part(model, "AirBrake", Vec3(0, -0.8f, -1.5f))};
+        a.goRudder.Reset(part(model, "Rudder", Vec3(0, 1.8f, tail)));
+        a.goSpoilersx = list({part(model, "AirBrake", Vec3(0, -0.8f, -1.5f))});
     }
-    a.goHook.Reset(&Part(model, "Hook", Vec3(0, -0.6f, tail + 1.0f)));
-    a.Wire.Reset(&Part(*a.goHook, "Wire", Vec3(0, -0.4f, -1.2f), false));
-    SceneObject& probe = Part(model, "RefuelProbe", s.probePosition);
-    a.goRefuels = {&probe};
-    a.goEngines = {&Part(model, "EngineGlow", Vec3(0, 0, tail - 0.6f))};
-    if (auto* r = a.goEngines.front()->GetComponent<engine::Renderer>()) {
+    a.goHook.Reset(part(model, "Hook", Vec3(0, -0.6f, tail + 1.0f)));
+    if (a.goHook) a.Wire.Reset(part(*a.goHook, "Wire", Vec3(0, -0.4f, -1.2f), false));
+    a.goRefuels = list({part(model, "RefuelProbe", s.probePosition)});
+    a.goEngines = list({part(model, "EngineGlow", Vec3(0, 0, tail - 0.6f))});
+    if (auto* r = a.goEngines.empty() ? nullptr : a.goEngines.front()->GetComponent<engine::Renderer>()) {
         auto glow = std::make_shared<engine::Material>();
+        glow->shader = engine::Model::kTransparentShader;
         glow->SetColor("_TintColor", engine::Color{1, 0.55f, 0.25f, 0});
         r->SetSharedMaterial(glow);
     }
     if (s.afterburner) {
-        a.goBurnSx.Reset(&Part(model, "Burner", Vec3(0, 0, tail - 1.2f)));
-        a.goBurnSx->SetActive(false);
+        a.goBurnSx.Reset(part(model, "Burner", Vec3(0, 0, tail - 1.2f)));
+        if (a.goBurnSx) a.goBurnSx->SetActive(false);
     }
     if (s.externalTanks) {
-        a.goExternalTanks = {&Part(model, "TankLeft", Vec3(-1.6f, -0.6f, -0.5f)),
-                             &Part(model, "TankRight", Vec3(1.6f, -0.6f, -0.5f))};
+        a.goExternalTanks = list({part(model, "TankLeft", Vec3(-1.6f, -0.6f, -0.5f)),
+                                  part(model, "TankRight", Vec3(1.6f, -0.6f, -0.5f))});
         for (auto& t : a.goExternalTanks) t->SetActive(false);
     }
 
     // Gear legs (shown with the gear down) and doors (shown with it up).
-    SceneObject& legs = Part(model, "GearLegs", Vec3(0), false);
-    SceneObject& doors = Part(model, "GearDoors", Vec3(0), false);
+    SceneObject* legs = loaded ? engine::ModelLibrary::FindPart(model, "GearLegs", s.id) : &Part(model, "GearLegs", Vec3(0), false);
+    SceneObject* doors = loaded ? engine::ModelLibrary::FindPart(model, "GearDoors", s.id) : &Part(model, "GearDoors", Vec3(0), false);
     std::vector<std::string> legPaths;
     for (const auto& w : s.wheels) {
-        Part(legs, std::string(w.name) + "Leg", w.position);
-        legPaths.push_back(std::string("GearLegs/") + w.name + "Leg");
-        Part(doors, std::string(w.name) + "Door", w.position + Vec3(0, 0.5f, 0));
+        if (legs && part(*legs, std::string(w.name) + "Leg", w.position))
+            legPaths.push_back(std::string("GearLegs/") + w.name + "Leg");
+        if (doors) part(*doors, std::string(w.name) + "Door", w.position + Vec3(0, 0.5f, 0));
     }
-    a.goLandingMeshesOn = {&legs};
-    a.goLandingMeshesOff = {&doors};
-    a.goGroundCollision = {&legs};
-    a.goWheelMeshFront.Reset(legs.FindChild("WheelFrontLeg"));
+    a.goLandingMeshesOn = list({legs});
+    a.goLandingMeshesOff = list({doors});
+    a.goGroundCollision = list({legs});
+    if (legs) a.goWheelMeshFront.Reset(legs->FindChild("WheelFrontLeg"));
 
     auto& anim = model.AddComponent<engine::Animation>();
     anim.AddClip(GearClip(legPaths));
@@ -279,7 +315,14 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
 
     // The wreck, shown after an explosion.
     SceneObject& wreck = Part(root, "ModelDestroyed", Vec3(0), false);
-    Part(wreck, "Wreck", Vec3(0));
+    SceneObject& burnt = Part(wreck, "Wreck", Vec3(0));
+    if (auto* body = fuselage ? fuselage->GetComponent<engine::MeshFilter>() : nullptr) {
+        Shape(burnt, body->mesh);
+        auto soot = std::make_shared<engine::Material>();
+        soot->shader = engine::Model::kOpaqueShader;
+        soot->color = engine::Color{0.12f, 0.11f, 0.1f, 1};
+        burnt.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(soot);
+    }
     wreck.SetActive(false);
     a.goModelDestroyed.Reset(&wreck);
 
@@ -315,14 +358,24 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     a.goSmokeLaunch.Reset(&Particles(root, "SmokeLaunch", true, 100).sceneObject());
 }
 
-void BuildShadow(SceneObject& root) {
+void BuildShadow(SceneObject& root, const JetSpec& s) {
     // The projected shadow follows the vehicle; its camera and projector belong to the shadow code.
     Part(root, "ShadowProjector", Vec3(0, 50, 0), false);
+    // The low-detail hull the shadow is cast from (nothing, when its model is missing).
+    engine::ModelLibrary::InstantiateInto(root, "models/" + std::string(s.id) + "_shadow.glb");
 }
 
 void BuildCockpit(SceneObject& root, const JetSpec& s) {
-    // The inner cockpit: the probe seen from the seat is the part the level hands to the airframe.
+    // The inner cockpit: the panel the instruments sit on, the canopy frame and the seat; the
+    // probe seen from the seat is the part the level hands to the airframe.
     SceneObject& view = Part(root, "CockpitView", Vec3(0), false);
+    const std::string id = std::string(s.id) + "_cockpit";
+    if (engine::ModelLibrary::InstantiateInto(view, "models/" + id + ".glb")) {
+        engine::ModelLibrary::FindPart(view, "Panel", id);
+        if (SceneObject* refuel = engine::ModelLibrary::FindPart(view, "Refuel", id))
+            if (auto* r = refuel->GetComponent<engine::MeshRenderer>()) r->SetEnabled(false);
+        return;
+    }
     Part(view, "Panel", Vec3(0, -0.3f, 0.6f));
     SceneObject& refuel = Part(view, "Refuel", s.probePosition - Vec3(0, 0.9f, s.length * 0.32f));
     if (auto* r = refuel.GetComponent<engine::MeshRenderer>()) r->SetEnabled(false);
@@ -343,7 +396,7 @@ void VehicleTemplates::Register() {
     for (const JetSpec* s : {&kHarrier, &kLightning}) {
         const std::string base = std::string("Aircrafts/") + s->id;
         engine::Templates::Register(base + "/Aircraft", [s](SceneObject& root) { BuildJet(root, *s); });
-        engine::Templates::Register(base + "/Shadow", [](SceneObject& root) { BuildShadow(root); });
+        engine::Templates::Register(base + "/Shadow", [s](SceneObject& root) { BuildShadow(root, *s); });
         engine::Templates::Register(base + "/Cockpit", [s](SceneObject& root) { BuildCockpit(root, *s); });
     }
     engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });

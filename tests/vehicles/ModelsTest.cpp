@@ -1,0 +1,219 @@
+// The committed vehicle models: real proportions, triangle budgets, sound normals, every part
+// the templates wire, the templates built from them, and the fallback when a model is damaged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/render/Renderer.h"
+#include "vehicles/Aircraft.h"
+#include "vehicles/VehicleTemplates.h"
+
+using namespace engine;
+
+namespace {
+
+struct ModelCase {
+    const char* file;
+    float length, span;  // m, the real type's
+    int minTriangles, maxTriangles;
+    std::vector<const char*> parts;
+};
+
+const std::vector<const char*> kJetParts = {
+    "Fuselage", "Wings", "CockpitCamera", "CenterOfMass", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight",
+    "ElevatorLeft", "ElevatorRight", "Hook", "Wire", "RefuelProbe", "EngineGlow", "GearLegs", "GearDoors",
+    "WheelFrontLeg", "WheelLeftLeg", "WheelRightLeg", "WheelFrontDoor", "WheelLeftDoor", "WheelRightDoor", "Canopy"};
+
+std::vector<const char*> With(std::vector<const char*> parts, std::initializer_list<const char*> more) {
+    parts.insert(parts.end(), more);
+    return parts;
+}
+
+const ModelCase kModels[] = {
+    {"models/HAR.glb", 14.12f, 9.25f, 2000, 15000,
+     With(kJetParts, {"Rudder", "AirBrake", "TankLeft", "TankRight", "WheelMainLeg", "WheelMainDoor", "NozzleFrontLeft",
+                      "NozzleFrontRight", "NozzleRearLeft", "NozzleRearRight"})},
+    {"models/F35.glb", 15.67f, 10.7f, 2000, 15000,
+     With(kJetParts, {"RudderLeft", "RudderRight", "SlatLeft", "SlatRight", "Burner", "Nozzle"})},
+};
+
+struct DataRoot {
+    std::string saved = Resources::Root();
+    DataRoot() {
+        Resources::SetRoot(ONDAVAR_DATA_DIR);
+        ModelLibrary::Clear();
+    }
+    ~DataRoot() {
+        ModelLibrary::Clear();
+        Resources::ClearMemory();
+        Resources::SetRoot(saved);
+    }
+};
+
+// Every drawn vertex in model space, by walking the node tree with its transforms.
+void Collect(const ModelData& d, int index, const Mat4& parent, std::vector<std::pair<const Mesh*, Mat4>>& out) {
+    const ModelNode& n = d.nodes[static_cast<size_t>(index)];
+    const Mat4 local = glm::translate(Mat4(1), n.position) * glm::mat4_cast(n.rotation) * glm::scale(Mat4(1), n.scale);
+    const Mat4 world = parent * local;
+    for (const auto& p : n.primitives) out.push_back({p.mesh.get(), world});
+    for (int c : n.children) Collect(d, c, world, out);
+}
+
+}  // namespace
+
+TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
+    DataRoot data;
+    for (const ModelCase& c : kModels) {
+        SCOPED_TRACE(c.file);
+        auto model = ModelLibrary::Get(c.file);
+        ASSERT_NE(model, nullptr);
+        const ModelData& d = model->data();
+        const int triangles = d.TriangleCount();
+        EXPECT_GE(triangles, c.minTriangles);
+        EXPECT_LE(triangles, c.maxTriangles);
+
+        // The hull as it stands: the afterburner flame is an effect, off until lit.
+        std::vector<std::pair<const Mesh*, Mat4>> meshes;
+        for (int r : d.roots)
+            if (d.nodes[static_cast<size_t>(r)].name != "Burner") Collect(d, r, Mat4(1), meshes);
+        Vec3 lo(kInfinity), hi(-kInfinity);
+        size_t outward = 0, faces = 0;
+        for (const auto& [mesh, m] : meshes) {
+            ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
+            ASSERT_EQ(mesh->uv.size(), mesh->vertices.size());
+            ASSERT_EQ(mesh->colors.size(), mesh->vertices.size());
+            for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+                const Vec3 p = Vec3(m * Vec4(mesh->vertices[i], 1));
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+                ASSERT_NEAR(Magnitude(mesh->normals[i]), 1, 1e-3f) << mesh->name << " vertex " << i;
+            }
+            // Faces wound the way their normals point (no part turned inside out).
+            for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
+                const Vec3 a = mesh->vertices[mesh->triangles[t]], b = mesh->vertices[mesh->triangles[t + 1]],
+                           e = mesh->vertices[mesh->triangles[t + 2]];
+                const Vec3 face = Cross(b - a, e - a);
+                if (Magnitude(face) < 1e-8f) continue;
+                const Vec3 n = mesh->normals[mesh->triangles[t]] + mesh->normals[mesh->triangles[t + 1]] +
+                               mesh->normals[mesh->triangles[t + 2]];
+                ++faces;
+                outward += Dot(face, n) > 0;
+            }
+        }
+        EXPECT_GT(static_cast<double>(outward), 0.97 * static_cast<double>(faces));
+        const Vec3 size = hi - lo;
+        EXPECT_NEAR(size.z, c.length, c.length * 0.1f);
+        EXPECT_NEAR(size.x, c.span, c.span * 0.1f);
+
+        std::set<std::string> names;
+        for (const auto& n : d.nodes) names.insert(n.name);
+        for (const char* part : c.parts) EXPECT_TRUE(names.count(part)) << "missing " << part;
+    }
+}
+
+TEST(VehicleModels, JetTemplatesWireTheModelsParts) {
+    DataRoot data;
+    Runtime rt;
+    VehicleTemplates::Register();
+    Log::StartCapture();
+    for (const char* id : {"HAR", "F35"}) {
+        SCOPED_TRACE(id);
+        SceneObject* go = rt.Instantiate(std::string("Aircrafts/") + id + "/Aircraft");
+        ASSERT_NE(go, nullptr);
+        const Aircraft* a = go->GetComponent<Aircraft>();
+        EXPECT_TRUE(a->goAileronLeft && a->goRudder && a->goRudderV && a->goHook && a->Wire);
+        EXPECT_EQ(a->goFlaps.size(), 2u);
+        // The fuselage draws the model's mesh, far finer than the stand-in cylinder.
+        const auto* body = go->FindPath("Model/Fuselage")->GetComponent<MeshFilter>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_GT(body->mesh->triangles.size() / 3, 500u);
+        EXPECT_EQ(a->MainMaterial, go->FindPath("Model/Fuselage")->GetComponent<MeshRenderer>()->sharedMaterial());
+        // The gear clip drives the legs the model holds.
+        EXPECT_NE(go->FindPath("Model/GearLegs/WheelFrontLeg"), nullptr);
+        EXPECT_NE(rt.Instantiate(std::string("Aircrafts/") + id + "/Cockpit")->FindPath("CockpitView/Seat"), nullptr);
+        EXPECT_NE(rt.Instantiate(std::string("Aircrafts/") + id + "/Shadow")->FindChild("Hull"), nullptr);
+    }
+    for (const auto& l : Log::StopCapture()) EXPECT_EQ(l.text.find("has no part"), std::string::npos) << l.text;
+}
+
+TEST(VehicleModels, DamagedModelFallsBackToTheStandInShape) {
+    DataRoot data;
+    Resources::AddMemoryText("models/HAR.glb", "glTF but not really");
+    Runtime rt;
+    VehicleTemplates::Register();
+    Log::StartCapture();
+    SceneObject* go = rt.Instantiate("Aircrafts/HAR/Aircraft");
+    const auto lines = Log::StopCapture();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const LogLine& l) { return l.text.find("models/HAR.glb could not be loaded") != std::string::npos; }));
+    const Aircraft* a = go->GetComponent<Aircraft>();
+    EXPECT_TRUE(a->goAileronLeft && a->goHook && a->Wire);
+    ASSERT_NE(go->FindPath("Model/Fuselage")->GetComponent<MeshFilter>(), nullptr);
+    EXPECT_NE(go->FindPath("Model/GearLegs/WheelMainLeg"), nullptr);
+}
+
+TEST(VehicleModels, HarrierSideSilhouetteCoversItsProfile) {
+    // The model drawn from the side into a 5 cm grid: the area it covers against the box
+    // around it. A lofted jet fills well under its box; a box-and-cylinder stand-in, or parts
+    // left at the origin, would not land in this band.
+    DataRoot data;
+    auto model = ModelLibrary::Get("models/HAR.glb");
+    ASSERT_NE(model, nullptr);
+    const ModelData& d = model->data();
+    std::vector<std::pair<const Mesh*, Mat4>> meshes;
+    for (int r : d.roots) {
+        // Gear down, stores off, as the chase camera sees it on the deck.
+        const std::string& name = d.nodes[static_cast<size_t>(r)].name;
+        if (name == "GearDoors" || name == "TankLeft" || name == "TankRight") continue;
+        Collect(d, r, Mat4(1), meshes);
+    }
+    const float cell = 0.05f, z0 = -7.5f, y0 = -2.0f;
+    const int w = 320, h = 90;
+    std::vector<uint8_t> grid(static_cast<size_t>(w * h), 0);
+    for (const auto& [mesh, m] : meshes)
+        for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
+            Vec2 p[3];
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 v = Vec3(m * Vec4(mesh->vertices[mesh->triangles[t + static_cast<size_t>(k)]], 1));
+                p[k] = Vec2((v.z - z0) / cell, (v.y - y0) / cell);
+            }
+            const float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+            if (std::abs(area) < 1e-6f) continue;
+            const int x0 = std::max(0, static_cast<int>(std::min({p[0].x, p[1].x, p[2].x})));
+            const int x1 = std::min(w - 1, static_cast<int>(std::max({p[0].x, p[1].x, p[2].x})));
+            const int ya = std::max(0, static_cast<int>(std::min({p[0].y, p[1].y, p[2].y})));
+            const int yb = std::min(h - 1, static_cast<int>(std::max({p[0].y, p[1].y, p[2].y})));
+            for (int y = ya; y <= yb; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const Vec2 q(x + 0.5f, y + 0.5f);
+                    float s[3];
+                    for (int k = 0; k < 3; ++k) {
+                        const Vec2 a = p[k], b = p[(k + 1) % 3];
+                        s[k] = ((b.x - a.x) * (q.y - a.y) - (q.x - a.x) * (b.y - a.y)) * (area > 0 ? 1 : -1);
+                    }
+                    if (s[0] >= 0 && s[1] >= 0 && s[2] >= 0) grid[static_cast<size_t>(y * w + x)] = 1;
+                }
+        }
+    int covered = 0, minX = w, maxX = 0, minY = h, maxY = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (grid[static_cast<size_t>(y * w + x)]) {
+                ++covered;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    const float area = covered * cell * cell;
+    const float boxArea = (maxX - minX + 1) * (maxY - minY + 1) * cell * cell;
+    // The real type's side profile: about 14 m by 3.5 m standing on its gear.
+    EXPECT_NEAR((maxX - minX + 1) * cell, 14.1f, 1.4f);
+    EXPECT_NEAR((maxY - minY + 1) * cell, 3.55f, 0.5f);
+    EXPECT_GT(area / boxArea, 0.3f) << area << " of " << boxArea;
+    EXPECT_LT(area / boxArea, 0.6f) << area << " of " << boxArea;
+}

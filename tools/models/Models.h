@@ -1,0 +1,10 @@
+// The generator's models, each written into the output folder.
+#pragma once
+
+#include <string>
+
+namespace gen {
+
+bool WriteJets(const std::string& folder);
+
+}  // namespace gen
