@@ -94,6 +94,8 @@ void TW_Main::LoadWeathers() {
     byIdent.reserve(Airports.size());
     for (const std::shared_ptr<TW_Airport>& airport : Airports) byIdent.emplace(airport->Ident, airport.get());
 
+    // One report per airport: a later line for the same airport replaces the earlier one.
+    std::unordered_map<const TW_Airport*, size_t> reportOf;
     for (std::string_view line : TW_WorldText::Lines(reports)) {
         const std::string_view ident = line.substr(0, line.find(' '));
         // emplace above keeps the first airport of an identifier, as a first-match scan would.
@@ -103,7 +105,10 @@ void TW_Main::LoadWeathers() {
         auto weather = std::make_shared<TW_Weather>(airport.Latitude, airport.Longitude,
                                                     std::string(TW_WorldText::Trim(line)));
         airport.CurrentWeather = weather;
-        Weathers.push_back(std::move(weather));
+        if (const auto [at, added] = reportOf.emplace(&airport, Weathers.size()); !added)
+            Weathers[at->second] = std::move(weather);
+        else
+            Weathers.push_back(std::move(weather));
     }
     for (const std::shared_ptr<TW_Airport>& airport : Airports) {
         if (!airport->CurrentWeather) airport->CurrentWeather = std::make_shared<TW_Weather>(TW_Weather::GetRandom());

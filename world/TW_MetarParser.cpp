@@ -73,16 +73,24 @@ std::optional<CloudLayer> ReadCloudGroup(std::string_view g) {
 
 bool IsWindGroup(std::string_view g) { return g.size() >= 7 && (EndsWith(g, "KT") || EndsWith(g, "MPS")); }
 
+// A wind whose speed is missing ("/////KT") is unknown: the report's calm defaults stay,
+// rather than a made-up wind. A variable or unreadable direction with a known speed blows
+// from a random direction.
 void ReadWindGroup(std::string_view g, TW_Weather& w, engine::Random& random) {
+    // Two digits of speed only; a gust part is not read.
+    const std::optional<float> speed = Number(g.substr(3, 2));
+    if (!speed) return;
     const std::string_view direction = g.substr(0, 3);
     std::optional<float> degrees = direction == "VRB" ? std::nullopt : Number(direction);
     w.WindDirection = degrees ? *degrees : random.Range(0.0f, 359.0f);
-    // Two digits of speed only; a gust part is not read.
-    if (std::optional<float> speed = Number(g.substr(3, 2)))
-        w.Wind = g.find("KT") != std::string_view::npos ? *speed * kKnotsToMetresPerSecond : *speed;
-    else
-        w.Wind = random.Range(0.0f, 10.0f);
+    w.Wind = g.find("KT") != std::string_view::npos ? *speed * kKnotsToMetresPerSecond : *speed;
 }
+
+// Remarks carry upper winds, distant clouds and words such as "MISG" (missing) that are not
+// the weather at the field; they are never read.
+bool StartsRemarks(std::string_view g) { return g == "RMK"; }
+// A trend says what the weather may become: its wind and clouds are not the observed ones.
+bool StartsTrend(std::string_view g) { return g == "TEMPO" || g == "BECMG" || g == "NOSIG"; }
 
 bool IsDayTimeGroup(std::string_view g) { return g.size() == 7 && g[6] == 'Z' && AllDigits(g.substr(0, 6)); }
 
@@ -136,8 +144,9 @@ void TW_MetarParser::Parse(std::string_view record, TW_Weather& w, engine::Rando
     w.CloudsBase = w.Wind = w.WindDirection = w.WindDuration = w.WindStrenght = 0;
 
     // The highest layer sets both the base and the cover; CAVOK counts as a layer at
-    // 3000 m with no cover.
+    // 3000 m with no cover. Only the observation itself counts.
     for (std::string_view g : groups) {
+        if (StartsRemarks(g) || StartsTrend(g)) break;
         if (std::optional<CloudLayer> layer = ReadCloudGroup(g); layer && layer->base > w.CloudsBase) {
             w.CloudsBase = layer->base;
             w.CloudType = layer->kind;
@@ -147,8 +156,11 @@ void TW_MetarParser::Parse(std::string_view record, TW_Weather& w, engine::Rando
     if (w.CloudsBase == 0) w.CloudsBase = 3000;
 
     std::vector<std::string_view> phenomena;
-    for (std::string_view g : groups)
+    // Weather expected in a trend still counts; remarks do not.
+    for (std::string_view g : groups) {
+        if (StartsRemarks(g)) break;
         if (IsWeatherGroup(g)) phenomena.push_back(g);
+    }
 
     for (std::string_view g : phenomena)
         if (HasCode(g, {"BR", "FG", "FU", "VA", "SA", "HZ", "PO", "SS", "DS", "DU"})) w.WeatherType = TW_WeatherType::Fog;

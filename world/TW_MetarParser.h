@@ -17,7 +17,9 @@ public:
 
     // Fills the sky, wind and turbulence fields of weather from one report-file record
     // ("IDENT group group ..."). Groups that do not parse are skipped or read as far as they
-    // go; nothing here fails. Random values (a variable or unreadable wind) come from random.
+    // go; nothing here fails. Wind and clouds come from the observation only (not from
+    // remarks or trends), the weather kind from everything before the remarks. A variable or
+    // unreadable wind direction is drawn from random; a wind without a speed is left calm.
     static void Parse(std::string_view record, TW_Weather& weather, engine::Random& random);
 
     // The record's groups after the identifier, without the first "AUTO"; empty groups

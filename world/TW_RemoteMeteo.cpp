@@ -13,6 +13,7 @@
 #include "engine/web/WebRequests.h"
 #include "world/TW_Main.h"
 #include "world/TW_MetarParser.h"
+#include "world/TW_WorldText.h"
 
 void TW_RemoteMeteo::Awake() {
     ConfigUrlPrefix = engine::Prefs::GetString(UrlKey, DefaultUrl);
@@ -42,6 +43,22 @@ bool TW_RemoteMeteo::DownloadDue(const engine::DateTime& now) const {
     return now > last.AddHours(CheckHoursInterval) || last > now;
 }
 
+std::string TW_RemoteMeteo::WhyRefused(std::string_view text, bool lengthDeclared) {
+    if (text.size() > MaxBytes) return "the reply is larger than " + std::to_string(MaxBytes) + " bytes";
+    if (!lengthDeclared && (text.empty() || text.back() != '\n'))
+        return "the reply ends without a line feed or a declared length: it may be cut short";
+    size_t lines = 0, reports = 0;
+    for (std::string_view line : TW_WorldText::Lines(text)) {
+        if (TW_WorldText::Trim(line).empty()) continue;
+        ++lines;
+        if (TW_MetarParser::IsReportLine(line)) ++reports;
+    }
+    if (reports == 0) return "the reply holds no report line";
+    if (static_cast<double>(reports) < MinReportShare * static_cast<double>(lines))
+        return "only " + std::to_string(reports) + " of its " + std::to_string(lines) + " lines read as reports";
+    return {};
+}
+
 void TW_RemoteMeteo::Start() {
     if (!engine::WebRequests::Current().reachable() || !Master::isRealMeteoAvailable()) return;
     if (!DownloadDue(engine::DateTime::Now())) {
@@ -64,6 +81,7 @@ engine::Routine TW_RemoteMeteo::downloadConfig() {
     engine::WebRequestOptions options;
     options.timeoutSeconds = TimeoutSeconds;  // real time: holds while the game clock is stopped
     options.noProxy = BypassProxy;
+    options.maxBytes = MaxBytes;
     engine::WebRequestPtr request = web.Get(ConfigUrlPrefix, options);
 
     // Game time as well: a slow but live transfer ends with the game's own count.
@@ -83,10 +101,10 @@ engine::Routine TW_RemoteMeteo::downloadConfig() {
         state_ = State::Failed;
         co_return;
     }
-    // An error page or an empty body served with 200 must not wipe the reports.
-    if (!TW_MetarParser::HasReportLine(request->text())) {
-        engine::Log::Warning("METEO: the reply holds no report line (" + std::to_string(request->text().size()) +
-                             " bytes); reports kept");
+    // An error page, a cut-short body or a portal's page served with 200 must not wipe the
+    // reports.
+    if (const std::string why = WhyRefused(request->text(), request->lengthDeclared()); !why.empty()) {
+        engine::Log::Warning("METEO: " + why + " (" + std::to_string(request->text().size()) + " bytes); reports kept");
         state_ = State::Failed;
         co_return;
     }

@@ -1,7 +1,7 @@
 // The daily download of the airport report file: on the first frame of its scene, at most
-// once every CheckHoursInterval hours, a GET of the report address; a reply that reads as
-// reports replaces the stored file and reloads the airports' weathers, anything else changes
-// nothing.
+// once every CheckHoursInterval hours, a GET of the report address; a whole reply that reads
+// as reports replaces the stored file and reloads the airports' weathers, anything else
+// changes nothing.
 #pragma once
 
 #include <string>
@@ -35,6 +35,15 @@ public:
 
     // The download itself: a routine that waits one frame at a time.
     engine::Routine downloadConfig();
+
+    // A larger reply is refused: the file of every airport's report is far smaller, and the
+    // stored text is read at every start.
+    static constexpr size_t MaxBytes = 1u << 20;
+    // The share of non-empty lines that must read as reports.
+    static constexpr double MinReportShare = 0.9;
+    // Why a 200 reply's body cannot replace the stored reports; empty when it can. A body
+    // is whole when it ends with a line feed or its declared length was met.
+    static std::string WhyRefused(std::string_view text, bool lengthDeclared);
 
     State state() const { return state_; }
     // The local time of the last attempt as stored; the year 1 when none is (or the stored

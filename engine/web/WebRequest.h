@@ -37,6 +37,10 @@ public:
     long status() const { return status_; }
     // The body received (also for an HTTP error, which may carry a page).
     const std::string& text() const { return text_; }
+    // Whether the reply declared its length: libcurl fails a body cut short of a declared
+    // length, so a success with one is whole. A reply without one (HTTP/1.0 ended by closing)
+    // may have been cut short unnoticed.
+    bool lengthDeclared() const { return lengthDeclared_; }
     // Why the request failed; empty while pending and after success.
     const std::string& error() const { return error_; }
 
@@ -54,6 +58,7 @@ private:
     std::string text_;
     std::string error_;
     bool overLimit_ = false;
+    bool lengthDeclared_ = false;
 };
 
 using WebRequestPtr = std::shared_ptr<const WebRequest>;

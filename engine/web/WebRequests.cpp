@@ -145,6 +145,8 @@ void WebRequests::Complete(Active& a, int curlCode) {
     long status = 0;
     curl_easy_getinfo(a.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status_ = status;
+    curl_off_t length = -1;
+    r.lengthDeclared_ = curl_easy_getinfo(a.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0;
     const auto code = static_cast<CURLcode>(curlCode);
     std::string detail = a.errorBuffer[0] ? a.errorBuffer : curl_easy_strerror(code);
     if (code == CURLE_OK && status >= 200 && status < 300) {

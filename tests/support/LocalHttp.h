@@ -1,5 +1,6 @@
 // Test helpers for web requests: an HTTP server on 127.0.0.1 (cpp-httplib, on its own thread),
-// a socket that accepts connections and never answers or drops them, and a frame pump.
+// a socket that accepts connections and never answers or drops them, a one-reply server of
+// raw bytes, and a frame pump.
 #pragma once
 
 #include <arpa/inet.h>
@@ -74,6 +75,57 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A server of one connection on its own thread that answers the first request with the raw
+// bytes given (status line, headers and body as they stand) and closes: for replies that
+// cpp-httplib would frame properly, such as an HTTP/1.0 body ended by closing.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 1);
+        socklen_t len = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this, reply = std::move(reply)] { Serve(reply); });
+    }
+    ~RawReplyServer() {
+        if (thread_.joinable()) thread_.join();
+        ::close(fd_);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    void Serve(const std::string& reply) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) return;
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 5000) <= 0) break;
+            const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<size_t>(n));
+        }
+        for (size_t sent = 0; sent < reply.size();) {
+            const ssize_t n = ::send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        ::close(c);
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
 };
 
 // Runs frames of dt game seconds, sleeping a little real time between them, until done()

@@ -1,10 +1,12 @@
 // The daily report download against a local server: a good file replaces the stored reports
-// and reloads the weathers; an HTTP error, a silent or dropped connection, an empty or
-// report-less 200 leave both exactly as they were; and the 24-hour gate.
+// and reloads the weathers; an HTTP error, a silent or dropped connection, an empty,
+// report-less, cut-short, oversized or mostly foreign 200 leave both exactly as they were;
+// and the 24-hour gate.
 #include <gtest/gtest.h>
 
 #ifdef ONDAVAR_HAVE_HTTPLIB
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@ namespace {
 
 using testsupport::LocalHttpServer;
 using testsupport::PumpUntil;
+using testsupport::RawReplyServer;
 using testsupport::SilentSocket;
 
 const std::string kStored =
@@ -56,6 +59,14 @@ protected:
         serve("/empty", 200, "");
         serve("/page", 200, "<?xml version=\"1.0\"?><Error><Code>AccessDenied</Code></Error>\n");
         serve("/blank", 200, "\n\n  \n");
+        // A captive portal's page that happens to hold one report-like line.
+        serve("/portal", 200,
+              "<html>\n<head><title>Sign in</title></head>\n<body>\n<p>Welcome aboard</p>\n"
+              "LIBG 261250Z 18020KT\n<form action=\"/login\"></form>\n</body>\n</html>\n");
+        // Real reports, but far more than any report file holds.
+        std::string huge;
+        while (huge.size() <= TW_RemoteMeteo::MaxBytes) huge += kFresh;
+        serve("/huge", 200, huge);
     }
     void TearDown() override { weathertest::LeaveTestWorld(); }
 
@@ -123,6 +134,7 @@ TEST_F(WeatherDownloadTest, FailuresLeaveReportsAndWeathersAsTheyWere) {
     const Case cases[] = {
         {"HTTP 404", "/missing"}, {"HTTP 500", "/error"}, {"empty 200", "/empty"},
         {"error page 200", "/page"}, {"blank lines 200", "/blank"},
+        {"portal page with one report line", "/portal"}, {"reply over the size limit", "/huge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +147,47 @@ TEST_F(WeatherDownloadTest, FailuresLeaveReportsAndWeathersAsTheyWere) {
         ExpectUnchanged(before);
         EXPECT_TRUE(engine::Prefs::HasKey(TW_RemoteMeteo::LastDownloadKey));  // the attempt counts
     }
+}
+
+TEST_F(WeatherDownloadTest, ABodyWithoutALengthCountsOnlyWhenItEndsWithALineFeed) {
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+    {
+        SCOPED_TRACE("closed in the middle of a line");
+        const Snapshot before = Take();
+        RawReplyServer cut(head + kFresh.substr(0, kFresh.size() - 20));
+        engine::Log::StartCapture();
+        EXPECT_EQ(Run(cut.Url("/airportmetars.txt")).state(), TW_RemoteMeteo::State::Failed);
+        EXPECT_TRUE(engine::Log::CapturedContains("cut short"));
+        engine::Log::StopCapture();
+        ExpectUnchanged(before);
+    }
+    {
+        SCOPED_TRACE("closed after the last line feed");
+        engine::Prefs::DeleteKey(TW_RemoteMeteo::LastDownloadKey);
+        RawReplyServer whole(head + kFresh);
+        EXPECT_EQ(Run(whole.Url("/airportmetars.txt")).state(), TW_RemoteMeteo::State::Stored);
+        EXPECT_EQ(engine::Prefs::GetString(TW_Main::ReportsKey), kFresh);
+    }
+    {
+        SCOPED_TRACE("a declared length met, no final line feed");
+        engine::Prefs::DeleteKey(TW_RemoteMeteo::LastDownloadKey);
+        const std::string body = kStored.substr(0, kStored.size() - 1);
+        RawReplyServer framed("HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        EXPECT_EQ(Run(framed.Url("/airportmetars.txt")).state(), TW_RemoteMeteo::State::Stored);
+        EXPECT_EQ(engine::Prefs::GetString(TW_Main::ReportsKey), body);
+    }
+}
+
+TEST_F(WeatherDownloadTest, OneReportWeatherPerAirport) {
+    engine::Prefs::SetString(TW_Main::ReportsKey,
+                             "LIBG 261150Z 31012KT 9999 FEW025 16/09 Q1018\n"
+                             "LICC 261150Z 22008KT CAVOK 18/10 Q1016\n"
+                             "LIBG 261220Z 18020KT 4000 RA OVC010 12/10 Q1002\n");
+    TW_Main::LoadWeathers();
+    ASSERT_EQ(TW_Main::Weathers.size(), 2u);
+    const auto libg = TW_Main::getAirport("LIBG")->CurrentWeather;
+    EXPECT_EQ(libg->Metar, " 261220Z 18020KT 4000 RA OVC010 12/10 Q1002");  // the later report
+    EXPECT_NE(std::find(TW_Main::Weathers.begin(), TW_Main::Weathers.end(), libg), TW_Main::Weathers.end());
 }
 
 TEST_F(WeatherDownloadTest, SilentAndDroppedConnectionsChangeNothing) {

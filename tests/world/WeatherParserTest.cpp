@@ -95,6 +95,17 @@ TEST(WeatherParser, RealFormReports) {
          10 * kKt, 360},
         // A later wind group overwrites an earlier one.
         {"LIXX 281150Z 18010KT 9999 27020KT", T::Clear, C::None, 3000, 20 * kKt, 270},
+        // Winds and clouds of remarks and trends are not the observed ones; remarks' words
+        // are not weather ("MISG" would read as snow grains).
+        {"LIBG 261150Z 01001MPS 9999 FEW020 15/10 Q1015 RMK WIND 1000FT 19019KT", T::Clear, C::Few, 609.6f, 1, 10},
+        {"KDEN 261153Z 36010KT 10SM SCT100 05/M08 A3001 RMK CB DSNT OVC250 VIS MISG", T::Clear, C::Scattered, 3048,
+         10 * kKt, 360},
+        {"LIRF 261150Z 18010KT 9999 SCT030 15/10 Q1012 TEMPO 25025KT BKN080 SHRA", T::Storm, C::Scattered, 914.4f,
+         10 * kKt, 180},
+        {"LIRF 261150Z 18010KT 9999 SCT030 15/10 Q1012 BECMG 27020KT OVC090", T::Clear, C::Scattered, 914.4f,
+         10 * kKt, 180},
+        {"LIRF 261150Z 18010KT 9999 SCT030 15/10 Q1012 NOSIG RMK 27030KT", T::Clear, C::Scattered, 914.4f, 10 * kKt,
+         180},
     };
     engine::Random::InitState(7);
     for (const ReportCase& c : cases) ExpectCase(c);
@@ -113,7 +124,7 @@ TEST(WeatherParser, BrokenLinesAreReadAsFarAsTheyGo) {
     engine::Random::InitState(11);
     struct Broken {
         const char* line;
-        bool randomWind;  // unreadable direction and speed: random, speed not converted
+        bool unknownWind;  // a wind group without a readable speed: the calm defaults stay
     };
     const Broken cases[] = {
         {"", false},
@@ -122,7 +133,8 @@ TEST(WeatherParser, BrokenLinesAreReadAsFarAsTheyGo) {
         {"LIBG    ", false},
         {"LIBG 261150Z /////KT //// FEW/// M/M Q////", true},
         {"LIBG 261150Z ABCDEFGKT", true},
-        {"LIBG 1e3010KT", true},
+        {"LIBG 1e3010KT", false},  // 1 kt from a random direction
+        {"LIBG 261150Z 310//KT 9999 SCT020", true},
         {"LIBG FEW OVC1 SCTABC BKN 12KT", false},
         {"LIBG \xff\xfe\x01 \x80KT\x80 KTKTKTKT", false},
         {"LIBG 261150Z 31012KT 9999 FEW0251234567890 " "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", false},
@@ -133,11 +145,9 @@ TEST(WeatherParser, BrokenLinesAreReadAsFarAsTheyGo) {
         const TW_Weather w(0, 0, c.line);
         EXPECT_TRUE(w.WeatherType == TW_WeatherType::Clear || w.WeatherType == TW_WeatherType::Fog);
         EXPECT_GT(w.CloudsBase, 0);
-        if (c.randomWind) {
-            EXPECT_GE(w.Wind, 0);
-            EXPECT_LE(w.Wind, 10);
-            EXPECT_GE(w.WindDirection, 0);
-            EXPECT_LE(w.WindDirection, 359);
+        if (c.unknownWind) {
+            EXPECT_EQ(w.Wind, 0);
+            EXPECT_EQ(w.WindDirection, 0);
         }
         ExpectTurbulence(w);
     }
