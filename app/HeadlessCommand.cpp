@@ -34,7 +34,7 @@ int RunPlayItem(const Options& o) {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-    if (!Startup(o, true)) return 1;
+    if (!Startup(o)) return 1;
     if (o.seed) engine::Random::InitState(*o.seed);
     Master::EnsureStarted();
     if (o.playItem) {

@@ -2,13 +2,18 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
+// Longer runs are no test or script's business, and frame counts of them would overflow.
+constexpr double kMaxSeconds = 1e6;
+
+// Finite decimal numbers only: "inf" and "nan" parse but are never a count of seconds.
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
+    return ec == std::errc() && p == end && std::isfinite(out);
 }
 }  // namespace
 
@@ -16,8 +21,8 @@ std::string HelpText() {
     return "usage: ondavar [options]\n"
            "  (no command)              the game in a window\n"
            "  --headless                run without a window or sound at full speed and print samples\n"
-           "    --seconds N             simulated seconds to run (default 10)\n"
-           "    --every S               seconds between samples (default 1)\n"
+           "    --seconds N             simulated seconds to run (default 10, at least 0.02)\n"
+           "    --every S               seconds between samples (default 1, at least 0.02)\n"
            "    --play-item ID          the play item to fly\n"
            "    --vehicle ID            the vehicle to use\n"
            "    --airport ICAO          the airport to start from\n"
@@ -27,6 +32,7 @@ std::string HelpText() {
            "  --data DIR                read the game's data from DIR\n"
            "  --prefs FILE              use FILE as the preferences store\n"
            "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
+           "  --verbose                 information lines too (by default warnings and errors only)\n"
            "  --help                    this text\n";
 }
 
@@ -46,11 +52,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.command = Command::State;
         } else if (a == "--list-play-items") {
             o.command = Command::ListPlayItems;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.command = Command::Help;
         } else if (a == "--seconds" || a == "--every") {
             double d = 0;
-            if (!need(i, v) || !ParseNumber(v, d) || !(d > 0)) return {std::nullopt, "bad value for " + a + ": '" + v + "'"};
+            if (!need(i, v) || !ParseNumber(v, d) || d < kSimulationStep || d > kMaxSeconds)
+                return {std::nullopt, "bad value for " + a + ": '" + v + "' (seconds from 0.02 to 1000000)"};
             (a == "--seconds" ? o.seconds : o.every) = d;
         } else if (a == "--seed") {
             double d = 0;

@@ -20,7 +20,11 @@ struct Options {
     std::string dataDir;
     std::string prefsFile;
     std::string screenshot;  // window: draw --seconds of frames at 60 a second, save a PNG, quit
+    bool verbose = false;    // information lines too, not only warnings and errors
 };
+
+// The simulation's fixed step: --seconds and --every below it could never be honoured.
+inline constexpr double kSimulationStep = 0.02;
 
 struct ParseResult {
     std::optional<Options> options;

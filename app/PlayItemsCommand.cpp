@@ -28,7 +28,7 @@ const char* Medal(const PlayBox& p) {
 }  // namespace
 
 int RunListPlayItems(const Options& o) {
-    if (!Startup(o, true)) return 1;
+    if (!Startup(o)) return 1;
     Master::EnsureStarted();
     for (const auto& p : PlayBox::PlayBoxes) {
         std::printf("id=%s kind=%s scenario=%s level=%s vehicle=%s scoring=%s record=%s played_s=%s medal=%s\n",

@@ -5,7 +5,9 @@
 
 namespace app {
 
-// Points the resources at the data folder and opens the preferences store; false on a fatal problem.
-bool Startup(const Options& o, bool quietLog);
+// Sets the log level (warnings and errors, information too with --verbose), points the
+// resources at the data folder once it holds the world data, and opens the preferences store;
+// false, with the reason on standard error, on a fatal problem.
+bool Startup(const Options& o);
 
 }  // namespace app

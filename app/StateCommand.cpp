@@ -46,7 +46,7 @@ void PrintWeather(const TW_Weather* w) {
 }  // namespace
 
 int RunState(const Options& o) {
-    if (!Startup(o, true)) return 1;
+    if (!Startup(o)) return 1;
     Master::EnsureStarted();
     Print("language", Master::CurrentLanguage());
     Print("sys_culture", Master::SysCulture().name());

@@ -37,7 +37,7 @@ void KeyboardThrottle(FreeFlight& flight) {
 }  // namespace
 
 int RunWindow(const Options& o) {
-    if (!Startup(o, false)) return 1;
+    if (!Startup(o)) return 1;
     auto window = engine::Window::Open("Ondavar", 1280, 720);
     if (!window) {
         if (!o.screenshot.empty()) return 1;

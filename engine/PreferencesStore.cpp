@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -120,6 +121,114 @@ OpenAttempt TryOpen(const std::string& path) {
     return attempt;
 }
 
+// One stored row, as read from a file that is being set aside or cannot be written.
+struct Row {
+    std::string key;
+    int type = 0;
+    sqlite3_int64 i = 0;
+    double f = 0;
+    bool isNull = false;
+    std::string text;
+};
+
+// Appends to rows every row a scan in the given order reaches before it stops at a damaged
+// page; a row of an unknown type is skipped. Returns whether the scan ran to its end.
+bool ScanRows(sqlite3* db, const char* order, std::vector<Row>* rows) {
+    const std::string sql = std::string("SELECT key, type, value FROM prefs ORDER BY key ") + order;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row r;
+        const unsigned char* key = sqlite3_column_text(stmt, 0);
+        r.type = sqlite3_column_int(stmt, 1);
+        if (!key || r.type < kTypeInt || r.type > kTypeString) continue;
+        r.key.assign(reinterpret_cast<const char*>(key), sqlite3_column_bytes(stmt, 0));
+        r.isNull = sqlite3_column_type(stmt, 2) == SQLITE_NULL;
+        r.i = sqlite3_column_int64(stmt, 2);
+        r.f = sqlite3_column_double(stmt, 2);
+        if (const unsigned char* t = sqlite3_column_text(stmt, 2))
+            r.text.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt, 2));
+        rows->push_back(std::move(r));
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+// A read-only connection to path: the usual one, or, where the file's folder cannot hold
+// the shared-memory file a read needs, one that takes the file as it is on disk.
+sqlite3* OpenForReading(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 200);
+            std::vector<std::string> tables;
+            if (Query(db, "SELECT name FROM sqlite_schema", &tables) == SQLITE_OK) return db;
+        }
+        sqlite3_close(db);
+    }
+    return nullptr;
+}
+
+// Every readable row of a preferences store at path: a scan from each end of the key order,
+// so that one damaged page loses only the rows on it. Nullopt when the file cannot be read
+// as our store at all.
+std::optional<std::vector<Row>> ReadableRows(const std::string& path) {
+    std::optional<std::vector<Row>> found;
+    sqlite3* db = OpenForReading(path);
+    if (!db) return found;
+    std::vector<std::string> columns;
+    if (Query(db, "SELECT name FROM pragma_table_info('prefs')", &columns) == SQLITE_OK &&
+        columns == std::vector<std::string>{"key", "type", "value"}) {
+        std::vector<Row>& rows = found.emplace();
+        if (!ScanRows(db, "ASC", &rows)) {
+            std::vector<Row> tail;
+            ScanRows(db, "DESC", &tail);
+            std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+            for (Row& r : tail)
+                if (!std::binary_search(rows.begin(), rows.end(), r,
+                                        [](const Row& a, const Row& b) { return a.key < b.key; }))
+                    rows.push_back(std::move(r));
+        }
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+// Writes the rows into db in one transaction; false (nothing written) on any failure.
+bool InsertRows(sqlite3* db, const std::vector<Row>& rows) {
+    if (rows.empty()) return true;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    bool ok = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &stmt,
+                                 nullptr) == SQLITE_OK;
+    for (size_t n = 0; ok && n < rows.size(); ++n) {
+        const Row& r = rows[n];
+        sqlite3_bind_text64(stmt, 1, r.key.data(), r.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_int(stmt, 2, r.type);
+        if (r.isNull) sqlite3_bind_null(stmt, 3);
+        else if (r.type == kTypeInt) sqlite3_bind_int64(stmt, 3, r.i);
+        else if (r.type == kTypeFloat) sqlite3_bind_double(stmt, 3, r.f);
+        else sqlite3_bind_text64(stmt, 3, r.text.data(), r.text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -163,29 +272,51 @@ void Lookup(sqlite3_stmt* get, std::string_view key, F&& f) {
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenFile(const std::string& path) {
     if (path.empty()) {
         Log::Error("preferences: no store file given; preferences are kept in memory for this run");
-        return OpenInMemory();
+        std::unique_ptr<PreferencesStore> store = OpenInMemory();
+        store->problem_ = "no store file given";
+        return store;
     }
+    // A store in memory for this run, holding rows; problem says why the file is not used.
+    auto inMemory = [](std::string problem, const std::vector<Row>& rows, bool readOnlyCopy) {
+        std::unique_ptr<PreferencesStore> store = OpenInMemory();
+        if (store->db_ && !InsertRows(store->db_, rows)) Log::Error("preferences: the stored values could not be copied");
+        store->problem_ = std::move(problem);
+        store->readOnlyCopy_ = readOnlyCopy;
+        return store;
+    };
     OpenAttempt attempt = TryOpen(path);
+    std::vector<Row> salvaged;
     if (attempt.outcome == OpenOutcome::Damaged) {
+        // The readable rows (records, settings) go into the fresh store: a few bad pages
+        // must not cost the player everything.
+        salvaged = ReadableRows(path).value_or(std::vector<Row>{});
         std::string aside;
         if (!SetAside(path, &aside)) {
             Log::Error("preferences store " + path + " is damaged (" + attempt.reason +
                        ") and cannot be set aside; preferences are kept in memory for this run");
-            return OpenInMemory();
+            return inMemory(attempt.reason + "; it cannot be set aside", salvaged, false);
         }
         Log::Warning("preferences store " + path + " is damaged (" + attempt.reason + "); moved to " + aside +
-                     ", starting with default preferences");
+                     ", starting with " + std::to_string(salvaged.size()) + " readable records saved from it");
         attempt = TryOpen(path);
     }
     if (attempt.outcome != OpenOutcome::Ok) {
+        if (std::optional<std::vector<Row>> rows = ReadableRows(path)) {
+            Log::Warning("preferences store " + path + " cannot be written (" + attempt.reason + "); its " +
+                         std::to_string(rows->size()) + " values are used, but changes will not be kept");
+            return inMemory(attempt.reason, *rows, true);
+        }
         Log::Error("preferences store " + path + " cannot be written (" + attempt.reason +
                    "); preferences are kept in memory for this run");
-        return OpenInMemory();
+        return inMemory(attempt.reason, salvaged, false);
     }
+    if (!InsertRows(attempt.db, salvaged))
+        Log::Error("preferences store " + path + ": the saved records could not be written into the fresh store");
     std::unique_ptr<PreferencesStore> store(new PreferencesStore(attempt.db, path));
-    if (!store->PrepareStatements()) return OpenInMemory();
+    if (!store->PrepareStatements()) return inMemory("its statements cannot be prepared", {}, false);
     return store;
 }
+
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
     sqlite3* db = nullptr;

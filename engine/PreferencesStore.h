@@ -19,9 +19,11 @@ public:
     // Opens (or creates) the store at path. A file that is not a preferences store
     // (not a database, another schema, corrupt) is renamed to
     // "<path>.damaged-<YYYYMMDD-HHMMSS>" with a warning and a fresh store is created
-    // in its place. When the file cannot be written at all (read-only place, missing
-    // folder, locked by another process) the store lives in memory for this run and
-    // an error is logged. Never returns null.
+    // in its place, holding every row that could still be read from the old file. When
+    // the file cannot be written (read-only file or place, missing folder, locked by
+    // another process) the store lives in memory for this run: with the file's values
+    // when it can be read (a warning that changes will not be kept), empty otherwise (an
+    // error). Never returns null.
     static std::unique_ptr<PreferencesStore> OpenFile(const std::string& path);
     static std::unique_ptr<PreferencesStore> OpenInMemory();
 
@@ -50,6 +52,11 @@ public:
     bool IsInMemory() const { return path_.empty(); }
     // The file of the store; empty for an in-memory store.
     const std::string& Path() const { return path_; }
+    // Why a store opened from a file keeps its changes in memory only; empty when the file
+    // keeps them (and for a store asked for in memory).
+    const std::string& Problem() const { return problem_; }
+    // Whether the values are those of a file that could be read but not written.
+    bool IsReadOnlyCopy() const { return readOnlyCopy_; }
 
 private:
     PreferencesStore(sqlite3* db, std::string path);
@@ -64,6 +71,8 @@ private:
     sqlite3_stmt* setStmt_ = nullptr;
     sqlite3_stmt* deleteStmt_ = nullptr;
     sqlite3_stmt* deleteAllStmt_ = nullptr;
+    std::string problem_;
+    bool readOnlyCopy_ = false;
 };
 
 }  // namespace engine

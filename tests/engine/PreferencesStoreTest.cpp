@@ -1,8 +1,10 @@
-// The preferences store on files and in memory, damaged and unwritable files,
-// the process-wide facade and the user data folder.
+// The preferences store on files and in memory, damaged, unwritable and killed-while-writing
+// files, the process-wide facade and the user data folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -186,7 +188,6 @@ TEST(PreferencesStore, DamagedFileIsSetAsideAndAFreshStoreOpens) {
         {"garbage", [](const std::string& p) { WriteAll(p, std::string(3000, 'G') + "not a database"); }},
         {"short garbage", [](const std::string& p) { WriteAll(p, "junk"); }},
         {"foreign schema", WriteForeignDatabase},
-        {"corrupt pages", WriteCorruptStore},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +213,122 @@ TEST(PreferencesStore, DamagedFileIsSetAsideAndAFreshStoreOpens) {
     }
 }
 
+TEST(PreferencesStore, DamagedStoreKeepsItsReadableRows) {
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite");
+    WriteCorruptStore(path);  // 2000 rows, one page in the middle overwritten
+    std::string original = ReadAll(path);
+
+    Log::StartCapture();
+    auto store = PreferencesStore::OpenFile(path);
+    EXPECT_TRUE(Log::CapturedContains("readable records saved", LogLevel::Warning));
+    Log::StopCapture();
+
+    ASSERT_FALSE(store->IsInMemory());
+    std::vector<fs::path> aside = SetAsideFiles(path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside.front().string()), original);
+    std::vector<std::string> kept;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!store->HasKey(key)) continue;
+        kept.push_back(key);
+        EXPECT_EQ(store->GetString(key), std::string(40, 'x')) << key;
+    }
+    // One page of 4 KiB holds well under a tenth of the rows; the rest survive (here the bad
+    // page is the first leaf, so only a scan from the other end reaches them).
+    EXPECT_GT(kept.size(), 1800u);
+    EXPECT_LT(kept.size(), 2000u);
+    EXPECT_TRUE(store->HasKey("key999") && store->HasKey("key998"));  // the end of the key order
+    // Saved for good: the fresh file holds them.
+    store.reset();
+    auto reopened = PreferencesStore::OpenFile(path);
+    for (const std::string& key : kept) ASSERT_TRUE(reopened->HasKey(key)) << key;
+    EXPECT_EQ(SetAsideFiles(path).size(), 1u);
+}
+
+TEST(PreferencesStore, ReadableButUnwritableStoreIsUsedWithoutKeepingChanges) {
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite");
+    {
+        auto store = PreferencesStore::OpenFile(path);
+        store->SetInt("BestScore", 4200);
+        store->SetFloat("Volume", 0.25f);
+        store->SetString("Language", "it-IT");
+    }
+    // Another process holds the write lock for longer than the store waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Log::StartCapture();
+    auto store = PreferencesStore::OpenFile(path);
+    EXPECT_TRUE(Log::CapturedContains("changes will not be kept", LogLevel::Warning));
+    Log::StopCapture();
+    EXPECT_TRUE(store->IsInMemory());
+    EXPECT_TRUE(store->IsReadOnlyCopy());
+    EXPECT_FALSE(store->Problem().empty());
+    EXPECT_EQ(store->GetInt("BestScore"), 4200);
+    EXPECT_EQ(store->GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(store->GetString("Language"), "it-IT");
+    EXPECT_TRUE(store->SetInt("BestScore", 9000));  // for this run only
+    EXPECT_EQ(store->GetInt("BestScore"), 9000);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.reset();
+    auto again = PreferencesStore::OpenFile(path);
+    EXPECT_TRUE(again->Problem().empty());
+    EXPECT_EQ(again->GetInt("BestScore"), 4200);
+    EXPECT_TRUE(SetAsideFiles(path).empty());
+}
+
+// A payload whose length and content tell which write made it.
+std::string Payload(int n) { return std::string(static_cast<size_t>(n % 500), 'p') + std::to_string(n); }
+
+TEST(PreferencesStore, KilledWritersLeaveTheStoreWholeWithEveryAcknowledgedWrite) {
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite");
+    int next = 1;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The writer: each pair of sets is acknowledged once both have returned.
+            close(acks[0]);
+            Log::SetQuiet(true);
+            auto store = PreferencesStore::OpenFile(path);
+            for (int n = next;; ++n) {
+                if (!store->SetString("text", Payload(n)) || !store->SetInt("counter", n)) _exit(3);
+                if (write(acks[1], &n, sizeof n) != sizeof n) _exit(4);
+            }
+        }
+        close(acks[1]);
+        // Let it write a little, a different amount each round, then kill it mid-stride.
+        int last = 0, n = 0;
+        for (int seen = 0; seen < 20 + 37 * round && read(acks[0], &n, sizeof n) == sizeof n; ++seen) last = n;
+        kill(child, SIGKILL);
+        while (read(acks[0], &n, sizeof n) == sizeof n) last = n;
+        close(acks[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own: " << status;
+        ASSERT_GT(last, 0);
+
+        auto store = PreferencesStore::OpenFile(path);
+        EXPECT_TRUE(store->Problem().empty()) << store->Problem();
+        EXPECT_TRUE(SetAsideFiles(path).empty());
+        const int counter = store->GetInt("counter");
+        EXPECT_GE(counter, last);
+        const std::string text = store->GetString("text");
+        EXPECT_TRUE(text == Payload(counter) || text == Payload(counter + 1)) << counter;
+        next = counter + 1;
+    }
+}
+
 TEST(PreferencesStore, UnwritablePlaceFallsBackToMemory) {
     TempDir dir;
     std::string missingFolder = dir.File("no/such/folder/prefs.sqlite");
@@ -232,7 +349,7 @@ TEST(PreferencesStore, UnwritablePlaceFallsBackToMemory) {
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
-TEST(PreferencesStore, ReadOnlyFolderFallsBackToMemoryAndKeepsTheFile) {
+TEST(PreferencesStore, ReadOnlyFolderIsReadIntoMemoryAndKeepsTheFile) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     TempDir dir;
     std::string path = dir.File("prefs.sqlite");
@@ -240,9 +357,10 @@ TEST(PreferencesStore, ReadOnlyFolderFallsBackToMemoryAndKeepsTheFile) {
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     Log::StartCapture();
     auto store = PreferencesStore::OpenFile(path);
-    EXPECT_TRUE(Log::CapturedContains("kept in memory", LogLevel::Error));
+    EXPECT_TRUE(Log::CapturedContains("changes will not be kept", LogLevel::Warning));
     Log::StopCapture();
     EXPECT_TRUE(store->IsInMemory());
+    EXPECT_EQ(store->GetInt("kept"), 5);
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(PreferencesStore::OpenFile(path)->GetInt("kept"), 5);
 }
