@@ -6,7 +6,6 @@
 
 #ifdef ONDAVAR_HAVE_HTTPLIB
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -176,18 +175,6 @@ TEST_F(WeatherDownloadTest, ABodyWithoutALengthCountsOnlyWhenItEndsWithALineFeed
         EXPECT_EQ(Run(framed.Url("/airportmetars.txt")).state(), TW_RemoteMeteo::State::Stored);
         EXPECT_EQ(engine::Prefs::GetString(TW_Main::ReportsKey), body);
     }
-}
-
-TEST_F(WeatherDownloadTest, OneReportWeatherPerAirport) {
-    engine::Prefs::SetString(TW_Main::ReportsKey,
-                             "LIBG 261150Z 31012KT 9999 FEW025 16/09 Q1018\n"
-                             "LICC 261150Z 22008KT CAVOK 18/10 Q1016\n"
-                             "LIBG 261220Z 18020KT 4000 RA OVC010 12/10 Q1002\n");
-    TW_Main::LoadWeathers();
-    ASSERT_EQ(TW_Main::Weathers.size(), 2u);
-    const auto libg = TW_Main::getAirport("LIBG")->CurrentWeather;
-    EXPECT_EQ(libg->Metar, " 261220Z 18020KT 4000 RA OVC010 12/10 Q1002");  // the later report
-    EXPECT_NE(std::find(TW_Main::Weathers.begin(), TW_Main::Weathers.end(), libg), TW_Main::Weathers.end());
 }
 
 TEST_F(WeatherDownloadTest, SilentAndDroppedConnectionsChangeNothing) {

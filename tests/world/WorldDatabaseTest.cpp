@@ -308,14 +308,15 @@ TEST_F(WorldDatabaseTest, ReportLinesGiveAirportsTheirWeather) {
                      "LIBG  281250Z 18015KT 5000 RA OVC010 12/10 Q1002  \n"
                      "LICC\n");
     TW_Main::Init();
-    // The unknown identifier and the empty line are ignored; both LIBG lines stay listed.
-    ASSERT_EQ(TW_Main::Weathers.size(), 3u);
+    // The unknown identifier and the empty line are ignored; the later LIBG line replaces the
+    // earlier one, so each airport has one report weather.
+    ASSERT_EQ(TW_Main::Weathers.size(), 2u);
     const auto libg = TW_Main::getAirport("LIBG");
-    EXPECT_EQ(libg->CurrentWeather, TW_Main::Weathers[1]);
+    EXPECT_EQ(libg->CurrentWeather, TW_Main::Weathers[0]);
     EXPECT_EQ(libg->CurrentWeather->Metar, "  281250Z 18015KT 5000 RA OVC010 12/10 Q1002");
     EXPECT_FLOAT_EQ(libg->CurrentWeather->Latitude, libg->Latitude);
     // An identifier alone still names its airport; an airport without a line gets a random one.
-    EXPECT_EQ(TW_Main::getAirport("LICC")->CurrentWeather, TW_Main::Weathers[2]);
+    EXPECT_EQ(TW_Main::getAirport("LICC")->CurrentWeather, TW_Main::Weathers[1]);
     ASSERT_TRUE(TW_Main::getAirport("LIQW")->CurrentWeather);
     EXPECT_TRUE(TW_Main::getAirport("LIQW")->CurrentWeather->Metar.empty());
 
