@@ -6,6 +6,7 @@
 
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
@@ -28,8 +29,8 @@ constexpr BuildingShape kBuildings[] = {
     {"Buildings/SwingBridge", {12, 8, 90}, {0.45f, 0.47f, 0.5f, 1}, false},
 };
 
-void Build(engine::SceneObject& root, const BuildingShape& b) {
-    engine::SceneObject& model = root.CreateChild("Model");
+// The stand-in when the building's model cannot be loaded: one solid of its footprint.
+void PlainShape(engine::SceneObject& model, const BuildingShape& b) {
     model.transform().SetLocalPosition({0, b.size.y / 2, 0});
     if (b.round) {
         // A cylinder along z stood upright.
@@ -40,6 +41,14 @@ void Build(engine::SceneObject& root, const BuildingShape& b) {
         model.AddComponent<engine::MeshFilter>().mesh = engine::Primitives::Box(b.size, b.color);
     }
     model.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>());
+}
+
+void Build(engine::SceneObject& root, const BuildingShape& b) {
+    engine::SceneObject& model = root.CreateChild("Model");
+    // The generated model ("Buildings/Castle" is models/buildings/Castle.glb) stands on y = 0.
+    const std::string name(b.name);
+    const std::string file = "models/buildings/" + name.substr(name.find('/') + 1) + ".glb";
+    if (!engine::ModelLibrary::InstantiateInto(model, file)) PlainShape(model, b);
     auto& solid = root.AddComponent<engine::BoxCollider>();
     solid.SetSize(b.size);
     solid.SetCenter({0, b.size.y / 2, 0});

@@ -1,6 +1,7 @@
 // The model generator: writes the game's vehicle and scenery models into a folder.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "Models.h"
 
@@ -9,7 +10,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ondavar_models OUTPUT_FOLDER\n");
         return 2;
     }
-    std::filesystem::create_directories(argv[1]);
-    const bool ok = gen::WriteJets(argv[1]);
+    const std::string folder = argv[1];
+    std::filesystem::create_directories(folder + "/buildings");
+    const bool ok = gen::WriteJets(folder) && gen::WriteBuildings(folder + "/buildings");
     return ok ? 0 : 1;
 }
