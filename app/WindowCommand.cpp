@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/DemoScene.h"
+#include "app/FlightStatusPanel.h"
 #include "app/FreeFlight.h"
 #include "cockpit/InputManager.h"
 #include "engine/Time.h"
@@ -51,6 +52,7 @@ int RunWindow(const Options& o) {
     if (o.vehicle) setup.vehicle = *o.vehicle;
     if (o.airport) setup.airport = *o.airport;
     std::string error = flight.Start(setup);
+    if (error.empty()) AddFlightStatusPanel(flight, setup.vehicle);
     engine::Runtime& rt = flight.runtime();
     if (!rt.System<engine::GlRenderer>().Init()) return 1;
     rt.System<engine::AudioSystem>().OpenDevice();

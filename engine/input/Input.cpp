@@ -14,6 +14,8 @@ struct State {
     Vec2 mouse{0};
     bool mouseButtons[3]{}, mouseDown[3]{}, mouseUp[3]{};
     std::vector<Touch> touches;
+    float scroll = 0;
+    std::string typed;
     bool keysDriveAxes = true;
 };
 State& S() {
@@ -64,6 +66,8 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseButtons[b
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
 const std::vector<Touch>& Input::touches() { return S().touches; }
+float Input::mouseScrollDelta() { return S().scroll; }
+const std::string& Input::inputString() { return S().typed; }
 
 void Input::SetKey(std::string_view k, bool down) { SetIn(S().keys, S().keysDown, S().keysUp, k, down); }
 void Input::SetButton(std::string_view a, bool down) { SetIn(S().buttons, S().buttonsDown, S().buttonsUp, a, down); }
@@ -79,6 +83,10 @@ void Input::SetMouseButton(int b, bool down) {
     (down ? S().mouseDown : S().mouseUp)[b] = true;
 }
 void Input::SetTouches(std::vector<Touch> t) { S().touches = std::move(t); }
+void Input::AddMouseScroll(float steps) {
+    if (std::isfinite(steps)) S().scroll += steps;
+}
+void Input::AddInputString(std::string_view text) { S().typed += text; }
 void Input::SetKeysDriveAxes(bool on) { S().keysDriveAxes = on; }
 
 void Input::EndFrame() {
@@ -88,6 +96,8 @@ void Input::EndFrame() {
     s.buttonsDown.clear();
     s.buttonsUp.clear();
     for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
+    s.scroll = 0;
+    s.typed.clear();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;

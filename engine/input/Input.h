@@ -44,6 +44,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // Wheel steps this frame, positive away from the player.
+    static float mouseScrollDelta();
+    // The text typed this frame (UTF-8), for text fields.
+    static const std::string& inputString();
     static const std::vector<Touch>& touches();
     static int touchCount() { return static_cast<int>(touches().size()); }
 
@@ -55,6 +59,8 @@ public:
     static void SetMousePosition(const Vec2& p);
     static void SetMouseButton(int button, bool down);
     static void SetTouches(std::vector<Touch> t);
+    static void AddMouseScroll(float steps);
+    static void AddInputString(std::string_view text);
     // Keys held also drive the axes "Horizontal" (left/right, a/d) and "Vertical" (up/down, w/s).
     static void SetKeysDriveAxes(bool on);
 

@@ -98,6 +98,8 @@ bool Window::PumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 Input::SetMouseButton(e.button.button - 1, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
+            case SDL_MOUSEWHEEL: Input::AddMouseScroll(static_cast<float>(e.wheel.y)); break;
+            case SDL_TEXTINPUT: Input::AddInputString(e.text.text); break;
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:

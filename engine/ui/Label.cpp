@@ -1,0 +1,253 @@
+// Label layout: wrap by words at glyph advances, overflow handling, alignment and glyph quads.
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+void Label::Touch() {
+    dirty_ = true;
+    MarkChanged();
+}
+
+void Label::SetText(std::string text) {
+    if (text == text_ && !dirty_) return;
+    text_ = std::move(text);
+    ParseMarkup(text_, markup_, chars_);
+    Touch();
+}
+void Label::SetFont(FontPtr font) {
+    font_ = font ? std::move(font) : Font::Default();
+    Touch();
+}
+void Label::SetFontFile(const std::string& path) {
+    FontPtr f = Font::Load(path);
+    if (!f) Log::Warning("label: the default font stands in for \"" + path + "\"");
+    SetFont(std::move(f));
+}
+void Label::SetFontSize(int units) {
+    fontSize_ = std::clamp(units, 1, 256);
+    Touch();
+}
+void Label::SetAlignment(TextAlign a) {
+    align_ = a;
+    Touch();
+}
+void Label::SetVerticalAlignment(TextVerticalAlign a) {
+    valign_ = a;
+    Touch();
+}
+void Label::SetLineSpacing(float units) {
+    spacing_ = std::isfinite(units) ? units : 0;
+    Touch();
+}
+void Label::SetOverflow(TextOverflow o) {
+    overflow_ = o;
+    Touch();
+}
+void Label::SetWrap(bool on) {
+    wrap_ = on;
+    Touch();
+}
+void Label::SetMarkup(bool on) {
+    markup_ = on;
+    ParseMarkup(text_, markup_, chars_);
+    Touch();
+}
+void Label::SetMaxLines(int lines) {
+    maxLines_ = std::max(0, lines);
+    Touch();
+}
+
+float Label::Measure(size_t begin, size_t end, int px) {
+    float x = 0;
+    const Glyph* prev = nullptr;
+    for (size_t i = begin; i < end; ++i) {
+        const Glyph& g = font_->GetGlyph(chars_[i].cp, px, chars_[i].style & 3);
+        x += g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
+        prev = &g;
+    }
+    return x;
+}
+
+void Label::LayoutAt(int px, float width, bool wrap) {
+    lines_.clear();
+    size_t start = 0, lastSpace = std::string::npos;
+    float x = 0, widthAtSpace = 0;
+    const Glyph* prev = nullptr;
+    for (size_t i = 0; i < chars_.size(); ++i) {
+        char32_t cp = chars_[i].cp;
+        if (cp == '\n') {
+            lines_.push_back({start, i, x});
+            start = i + 1;
+            x = 0;
+            lastSpace = std::string::npos;
+            prev = nullptr;
+            continue;
+        }
+        const Glyph& g = font_->GetGlyph(cp, px, chars_[i].style & 3);
+        float adv = g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
+        if (wrap && cp != ' ' && i > start && x + adv > width + 1e-3f) {
+            if (lastSpace != std::string::npos) {
+                lines_.push_back({start, lastSpace, widthAtSpace});
+                start = lastSpace + 1;
+                x = Measure(start, i, px);
+            } else {
+                // One word longer than the line: it breaks between characters.
+                lines_.push_back({start, i, x});
+                start = i;
+                x = 0;
+            }
+            lastSpace = std::string::npos;
+            adv = g.advance + (i > start ? font_->Kerning(font_->GetGlyph(chars_[i - 1].cp, px, chars_[i - 1].style & 3), g, px) : 0);
+        }
+        if (cp == ' ') {
+            lastSpace = i;
+            widthAtSpace = x;
+        }
+        x += adv;
+        prev = &g;
+    }
+    lines_.push_back({start, chars_.size(), x});
+    // A line's width leaves out the blanks it ends with.
+    for (Line& l : lines_) {
+        size_t e = l.end;
+        while (e > l.begin && chars_[e - 1].cp == ' ') --e;
+        if (e != l.end) l.width = Measure(l.begin, e, px);
+    }
+}
+
+float Label::BlockHeight(int px) const {
+    if (lines_.empty()) return 0;
+    float lh = font_->Metrics(px).lineHeight;
+    return lines_.size() * lh + (lines_.size() - 1) * spacing_;
+}
+
+void Label::EnsureLayout() {
+    Vec2 box = rect().size();
+    if (!dirty_ && laidOutFor_ == box) return;
+    dirty_ = false;
+    laidOutFor_ = box;
+    lines_.clear();
+    glyphs_.clear();
+    lineText_.clear();
+    printed_ = Vec2(0);
+    printedPx_ = fontSize_;
+    if (!font_) return;
+    bool wrap = wrap_ && overflow_ != TextOverflow::ResizeFreely;
+    int px = fontSize_;
+    for (;;) {
+        LayoutAt(px, box.x, wrap);
+        if (overflow_ != TextOverflow::ShrinkContent || px <= 4) break;
+        bool fitsHeight = BlockHeight(px) <= box.y + 1e-3f;
+        bool fitsWidth = true;
+        for (const Line& l : lines_) fitsWidth = fitsWidth && l.width <= box.x + 1e-3f;
+        if (fitsHeight && fitsWidth) break;
+        --px;
+    }
+    printedPx_ = px;
+    FontMetrics m = font_->Metrics(px);
+    if (overflow_ == TextOverflow::ClampContent) {
+        size_t fit = static_cast<size_t>(std::max(0.0f, std::floor((box.y + spacing_ + 1e-3f) / (m.lineHeight + spacing_))));
+        if (lines_.size() > fit) lines_.resize(fit);
+    }
+    if (maxLines_ > 0 && lines_.size() > static_cast<size_t>(maxLines_)) lines_.resize(maxLines_);
+
+    float block = BlockHeight(px);
+    const UiRect& r = rect();
+    float top = valign_ == TextVerticalAlign::Top      ? r.max.y
+                : valign_ == TextVerticalAlign::Middle ? r.center().y + block * 0.5f
+                                                       : r.min.y + block;
+    for (size_t li = 0; li < lines_.size(); ++li) {
+        const Line& l = lines_[li];
+        float x = align_ == TextAlign::Left ? r.min.x : align_ == TextAlign::Center ? r.center().x - l.width * 0.5f : r.max.x - l.width;
+        float baseline = top - m.ascender - li * (m.lineHeight + spacing_);
+        std::string text;
+        const Glyph* prev = nullptr;
+        for (size_t i = l.begin; i < l.end; ++i) {
+            const StyledChar& c = chars_[i];
+            const Glyph& g = font_->GetGlyph(c.cp, px, c.style & 3);
+            if (prev) x += font_->Kerning(*prev, g, px);
+            glyphs_.push_back({c.cp, {x, baseline}, c.color, c.style, static_cast<int>(li)});
+            x += g.advance;
+            prev = &g;
+            AppendUtf8(text, c.cp);
+        }
+        lineText_.push_back(std::move(text));
+        printed_.x = std::max(printed_.x, l.width);
+    }
+    printed_.y = block;
+    atlasGeneration_ = font_->AtlasGeneration(px);
+}
+
+const std::vector<std::string>& Label::lines() {
+    EnsureLayout();
+    return lineText_;
+}
+const std::vector<PlacedGlyph>& Label::glyphs() {
+    EnsureLayout();
+    return glyphs_;
+}
+Vec2 Label::printedSize() {
+    EnsureLayout();
+    return printed_;
+}
+int Label::printedFontSize() {
+    EnsureLayout();
+    return printedPx_;
+}
+
+bool Label::OnRectResolved() {
+    if (overflow_ != TextOverflow::ResizeHeight && overflow_ != TextOverflow::ResizeFreely) return false;
+    if (!font_) return false;
+    int px = fontSize_;
+    LayoutAt(px, rect().width(), overflow_ == TextOverflow::ResizeHeight && wrap_);
+    Vec2 want = rect().size();
+    want.y = BlockHeight(px);
+    if (overflow_ == TextOverflow::ResizeFreely) {
+        want.x = 0;
+        for (const Line& l : lines_) want.x = std::max(want.x, l.width);
+    }
+    Vec2 change = want - rect().size();
+    if (std::abs(change.x) < 0.01f && std::abs(change.y) < 0.01f) return false;
+    size += change;
+    dirty_ = true;
+    return true;
+}
+
+const Texture* Label::texture() const { return font_ ? font_->AtlasTexture(printedPx_).get() : nullptr; }
+
+bool Label::MeshStale() const { return dirty_ || laidOutFor_ != rect().size() || (font_ && font_->AtlasGeneration(printedPx_) != atlasGeneration_); }
+
+void Label::BuildMesh(std::vector<UiVertex>& q) {
+    EnsureLayout();
+    if (!font_) return;
+    int px = printedPx_;
+    const Image& atlas = font_->AtlasTexture(px)->image;
+    // Glyphs first: rasterising can grow the atlas, which moves the UVs.
+    for (const PlacedGlyph& pg : glyphs_) font_->GetGlyph(pg.cp, px, pg.style & 3);
+    atlasGeneration_ = font_->AtlasGeneration(px);
+    float iw = 1.0f / atlas.width(), ih = 1.0f / atlas.height();
+    Vec2 white = font_->WhiteUv(px);
+    float thickness = std::max(1.0f, px / 14.0f);
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+        const PlacedGlyph& pg = glyphs_[i];
+        const Glyph& g = font_->GetGlyph(pg.cp, px, pg.style & 3);
+        if (g.width > 0) {
+            Vec2 p0(pg.pen.x + g.left, pg.pen.y + g.top - g.height);
+            AddUiQuad(q, p0, p0 + Vec2(g.width, g.height), {g.atlasX * iw, g.atlasY * ih},
+                      {(g.atlasX + g.width) * iw, (g.atlasY + g.height) * ih}, pg.color);
+        }
+        // Underline and strike-through under each glyph's advance, in its colour.
+        float x1 = pg.pen.x + g.advance;
+        if (pg.style & kMarkupUnderline)
+            AddUiQuad(q, {pg.pen.x, pg.pen.y - px * 0.12f - thickness}, {x1, pg.pen.y - px * 0.12f}, white, white, pg.color);
+        if (pg.style & kMarkupStrike)
+            AddUiQuad(q, {pg.pen.x, pg.pen.y + px * 0.28f}, {x1, pg.pen.y + px * 0.28f + thickness}, white, white, pg.color);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The UI toolkit in one include: roots, panels, widgets, sprites, labels, controls and tweens.
+#pragma once
+
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizedLabel.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UiEvent.h"
+#include "engine/ui/UiKeyNavigation.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTexture.h"
+#include "engine/ui/Widget.h"

@@ -1,0 +1,36 @@
+// What a pointer, scroll or key notification carries. Handlers receive a `UiEvent*` as the
+// message argument; the event stops at the first object that answers unless it sets `forward`.
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class SceneObject;
+class UiSystem;
+
+struct UiEvent {
+    static constexpr int kMouseFinger = -1;
+
+    int fingerId = kMouseFinger;
+    Vec2 position{0};    // window pixels from the bottom left
+    Vec2 delta{0};       // since the last drag or move, pixels
+    Vec2 totalDelta{0};  // since the press, pixels
+    bool state = false;  // OnPress: pressed; OnHover: entered; OnSelect: selected
+    float scroll = 0;    // OnScroll: wheel steps, positive away from the player
+    std::string key;     // OnKey: "up", "down", "left", "right", "return", "escape"
+    SceneObject* dragged = nullptr;  // OnDrop: what was dragged onto this
+    UiSystem* system = nullptr;
+    bool forward = false;  // a handler sets it to pass the event on to the parent
+
+    // The event of a message argument, or null when the argument is something else.
+    static UiEvent* From(const std::any& arg) {
+        auto* p = std::any_cast<UiEvent*>(&arg);
+        return p ? *p : nullptr;
+    }
+};
+
+}  // namespace engine

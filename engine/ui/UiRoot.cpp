@@ -1,0 +1,159 @@
+// The UI root: virtual screen, layout of the tree into panel runs, drawing and picking.
+#include "engine/ui/UiRoot.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+PixelRect ToPixelRect(const UiRect& r) {
+    int x0 = static_cast<int>(std::floor(r.min.x)), y0 = static_cast<int>(std::floor(r.min.y));
+    int x1 = static_cast<int>(std::ceil(r.max.x)), y1 = static_cast<int>(std::ceil(r.max.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+void UiRoot::Awake() { hitArea = false; }
+
+void UiRoot::OnEnable() { sceneObject().scene().runtime().System<UiSystem>().AddRoot(this); }
+void UiRoot::OnDisable() { sceneObject().scene().runtime().System<UiSystem>().RemoveRoot(this); }
+void UiRoot::OnDestroy() { sceneObject().scene().runtime().System<UiSystem>().RemoveRoot(this); }
+
+void UiRoot::Layout(int screenWidth, int screenHeight) {
+    ++layoutId_;
+    PixelRect s = safeArea;
+    if (s.width <= 0 || s.height <= 0) s = {0, 0, screenWidth, screenHeight};
+    float vh = virtualHeight > 0 ? static_cast<float>(virtualHeight) : 768.0f;
+    scale_ = s.height > 0 ? s.height / vh : 1.0f;
+    float vw = s.width / scale_;
+    Vec2 centre(s.x + s.width * 0.5f, s.y + s.height * 0.5f);
+
+    // The root's own rectangle is the virtual screen; its anchors and offsets do not apply.
+    Widget& self = *this;
+    self.rect_ = {Vec2(-vw * 0.5f, -vh * 0.5f), Vec2(vw * 0.5f, vh * 0.5f)};
+    self.toPixels_ = Affine2::Translate(centre) * Affine2::Scale(Vec2(scale_));
+    Color tint = color * Color(1, 1, 1, alpha);
+    self.tint_ = tint * selfColor;
+    self.rootRef_.Reset(this);
+    self.layoutId_ = layoutId_;
+    self.visible_ = isActiveAndEnabled();
+
+    runCount_ = 0;
+    drawOrder_.clear();
+    drawRun_.clear();
+    int order = 0;
+    Context ctx{self.toPixels_, self.rect_, tint, 0};
+    ctx.run = OpenRun(*this, ctx, self.toPixels_, self.rect_, order++);
+    self.panel_ = this;
+    for (auto& child : sceneObject().children()) Visit(*child, ctx, order);
+
+    runOrder_.resize(runCount_);
+    for (size_t i = 0; i < runCount_; ++i) runOrder_[i] = i;
+    std::stable_sort(runOrder_.begin(), runOrder_.end(), [this](size_t a, size_t b) {
+        return runs_[a].panel->depth < runs_[b].panel->depth;
+    });
+    for (size_t r : runOrder_) {
+        auto& widgets = runs_[r].widgets;
+        std::stable_sort(widgets.begin(), widgets.end(),
+                         [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
+        for (auto& [o, w] : widgets) {
+            drawOrder_.push_back(w);
+            drawRun_.push_back(r);
+        }
+    }
+}
+
+size_t UiRoot::OpenRun(Panel& p, const Context& parent, const Affine2& toPixels, const UiRect& rect, int order) {
+    if (runCount_ == runs_.size()) runs_.emplace_back();
+    PanelRun& run = runs_[runCount_];
+    run.panel = &p;
+    run.order = order;
+    run.widgets.clear();
+    bool first = runCount_ == 0;
+    run.clipped = !first && runs_[parent.run].clipped;
+    if (run.clipped) run.clip = runs_[parent.run].clip;
+    if (p.clipping) {
+        UiRect bounds = toPixels.Bounds(rect);
+        run.clip = run.clipped ? run.clip.Intersect(bounds) : bounds;
+        run.clipped = true;
+    }
+    return runCount_++;
+}
+
+void UiRoot::Visit(SceneObject& obj, const Context& parent, int& order) {
+    if (!obj.activeInHierarchy() || obj.destroyed()) return;
+    Context here = parent;
+    if (Widget* w = obj.GetComponent<Widget>()) Resolve(*w, parent, here, order);
+    for (auto& child : obj.children()) Visit(*child, here, order);
+}
+
+void UiRoot::Resolve(Widget& w, const Context& parent, Context& out, int& order) {
+    const UiRect& pr = parent.rect;
+    Vec2 aMin = pr.min + w.anchorMin * pr.size(), aMax = pr.min + w.anchorMax * pr.size();
+    for (int pass = 0; pass < 2; ++pass) {
+        Vec2 span = aMax - aMin + w.size;
+        Vec2 pivotAt = aMin + (aMax - aMin) * w.pivot + w.position;
+        w.rect_ = {-w.pivot * span, (Vec2(1) - w.pivot) * span};
+        Affine2 local = Affine2::Translate(pivotAt) * Affine2::Rotate(w.rotation) * Affine2::Scale(w.scale);
+        w.toPixels_ = parent.toPixels * local;
+        if (!w.OnRectResolved()) break;
+    }
+    Color tint = parent.tint * w.color * Color(1, 1, 1, w.alpha);
+    w.tint_ = tint * w.selfColor;
+    w.rootRef_.Reset(this);
+    w.layoutId_ = layoutId_;
+    w.visible_ = w.isActiveAndEnabled();
+    out.toPixels = w.toPixels_;
+    out.rect = w.rect_;
+    out.tint = tint;
+    int mine = order++;
+    if (auto* p = dynamic_cast<Panel*>(&w)) out.run = OpenRun(*p, parent, w.toPixels_, w.rect_, mine);
+    w.panel_ = runs_[out.run].panel;
+    if (w.visible_) runs_[out.run].widgets.push_back({mine, &w});
+}
+
+void UiRoot::Emit(OverlayList& list) {
+    if (!isActiveAndEnabled()) return;
+    for (size_t i = 0; i < drawOrder_.size(); ++i) {
+        Widget* w = drawOrder_[i];
+        if (w->tint_.a <= 0) continue;
+        const std::vector<UiVertex>& mesh = w->Mesh();
+        if (mesh.size() < 4) continue;
+        const PanelRun& run = runs_[drawRun_[i]];
+        PixelRect clip;
+        if (run.clipped) clip = ToPixelRect(run.clip);
+        OverlayCommand& cmd = list.Command(w->texture(), w->renderTarget(), OverlayBlend::Alpha,
+                                           run.clipped ? &clip : nullptr);
+        const Affine2& m = w->toPixels_;
+        Color tint = w->tint_;
+        auto corner = [&](const UiVertex& v) { return OverlayVertex{m.Apply(v.position), v.uv, v.color * tint}; };
+        for (size_t q = 0; q + 3 < mesh.size(); q += 4)
+            list.AddQuad(cmd, corner(mesh[q]), corner(mesh[q + 1]), corner(mesh[q + 2]), corner(mesh[q + 3]));
+    }
+}
+
+Widget* UiRoot::Pick(Vec2 pixels) const {
+    for (size_t i = drawOrder_.size(); i-- > 0;) {
+        Widget* w = drawOrder_[i];
+        if (!w->hitArea || !w->visible_ || w->tint_.a <= 0.001f) continue;
+        const PanelRun& run = runs_[drawRun_[i]];
+        if (run.clipped && !run.clip.Contains(pixels)) continue;
+        if (w->ContainsScreenPoint(pixels)) return w;
+    }
+    return nullptr;
+}
+
+void UiRoot::PlaySound(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+    if (!clip) return;
+    auto* source = sceneObject().GetComponent<AudioSource>();
+    if (!source) source = &sceneObject().AddComponent<AudioSource>();
+    source->PlayOneShot(clip, soundVolume * volumeScale);
+}
+
+}  // namespace engine

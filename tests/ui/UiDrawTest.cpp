@@ -1,0 +1,166 @@
+// Drawing into the overlay list: batches, clipping, cached quads and sprite geometry.
+#include "engine/Log.h"
+#include "engine/render/Overlay.h"
+#include "ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+float Area(const std::vector<UiVertex>& q) {
+    float a = 0;
+    for (size_t i = 0; i + 3 < q.size(); i += 4)
+        for (int k = 0; k < 4; ++k) {
+            Vec2 p = q[i + k].position, n = q[i + (k + 1) % 4].position;
+            a += 0.5f * (p.x * n.y - n.x * p.y);
+        }
+    return a;
+}
+}  // namespace
+
+class DrawTest : public UiFixture {
+protected:
+    const OverlayList& Build() { return rt.System<Overlay>().Build(1280, 720); }
+};
+
+TEST_F(DrawTest, OneCommandPerAtlasAndClipRunInDepthOrder) {
+    for (int i = 0; i < 3; ++i) Add<Sprite>("S" + std::to_string(i), {50, 50}, {i * 60.0f, 0}).depth = i;
+    Label& l = Add<Label>("L", {200, 40});
+    l.SetText("Hi");
+    l.depth = 5;
+    Add<Sprite>("Over", {50, 50}).depth = 6;
+    Panel& p = Add<Panel>("Clip", {100, 100}, {-300, 0});
+    p.clipping = true;
+    p.depth = 1;
+    Add<Sprite>("Inside", {300, 50}, {}, &p.sceneObject());
+
+    const OverlayList& list = Build();
+    ASSERT_EQ(list.commands.size(), 4u);  // sprites, label, sprite over it, then the panel
+    EXPECT_EQ(list.commands[0].texture, Atlas::Default()->texture().get());
+    EXPECT_EQ(list.commands[0].indexCount, 18u);
+    EXPECT_EQ(list.commands[1].texture, l.font()->AtlasTexture(20).get());
+    EXPECT_EQ(list.commands[2].indexCount, 6u);
+    const OverlayCommand& clipped = list.commands[3];
+    ASSERT_TRUE(clipped.clipped);
+    EXPECT_NEAR(clipped.clip.width, 100 * 720 / 768.0f, 2.0f);  // whole pixels around it
+    EXPECT_NEAR(clipped.clip.x, 640 - 350 * 720 / 768.0f, 1.0f);
+    // Positions are window pixels; colours carry the tint.
+    EXPECT_NEAR(list.vertices[0].position.x, 640 - 25 * 720 / 768.0f, 0.01f);
+}
+
+TEST_F(DrawTest, UnchangedWidgetsKeepTheirQuadsAndTheListItsCapacity) {
+    Sprite& a = Add<Sprite>("A", {50, 50});
+    Sprite& b = Add<Sprite>("B", {50, 50}, {100, 0});
+    Label& l = Add<Label>("L", {200, 40});
+    l.SetText("steady");
+    Build();
+    const OverlayVertex* storage = Build().vertices.data();
+    EXPECT_EQ(a.meshBuilds(), 1);
+    EXPECT_EQ(l.meshBuilds(), 1);
+    b.SetFillAmount(0.5f);
+    a.position.x = 30;   // moving is not rebuilding
+    a.alpha = 0.5f;      // nor is fading
+    const OverlayList& list = Build();
+    EXPECT_EQ(a.meshBuilds(), 1);
+    EXPECT_EQ(b.meshBuilds(), 2);
+    EXPECT_EQ(l.meshBuilds(), 1);
+    EXPECT_EQ(list.vertices.data(), storage);
+    a.size.x = 80;  // a new size is
+    Build();
+    EXPECT_EQ(a.meshBuilds(), 2);
+}
+
+TEST_F(DrawTest, AMissingSpriteDrawsNothingAndIsReportedOnce) {
+    auto atlas = Atlas::FromImage(Image(8, 8, Colors::white), R"({"sprites": {"dot": {"x": 0, "y": 0, "w": 4, "h": 4}}})");
+    Sprite& s = Add<Sprite>("S", {50, 50});
+    s.SetAtlas(atlas);
+    s.SetSprite("nope");
+    Log::StartCapture();
+    Build();
+    s.MarkChanged();
+    Build();
+    auto lines = Log::StopCapture();
+    EXPECT_TRUE(Build().commands.empty());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.text.find("\"nope\"") != std::string::npos; }), 1);
+    s.SetSprite("dot");
+    EXPECT_EQ(Build().commands.size(), 1u);
+}
+
+TEST_F(DrawTest, AtlasJsonWithBadEntriesKeepsTheGoodOnes) {
+    Log::StartCapture();
+    auto atlas = Atlas::FromImage(Image(16, 16, Colors::white), R"({"sprites": {
+        "ok": {"x": 0, "y": 0, "w": 8, "h": 4, "border": [1, 2, 3, 1]},
+        "outside": {"x": 12, "y": 0, "w": 8, "h": 8},
+        "text": "not a rectangle"}})");
+    Log::StopCapture();
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(atlas->Has("ok"));
+    EXPECT_FALSE(atlas->Has("outside"));
+    EXPECT_FALSE(atlas->Has("text"));
+    EXPECT_EQ(atlas->Find("ok")->y, 12);  // the top-left corner as seen, stored from the bottom
+    EXPECT_EQ(atlas->Find("ok")->borderBottom, 2);
+    EXPECT_EQ(Atlas::FromImage(Image(4, 4), "{not json"), nullptr);
+}
+
+TEST_F(DrawTest, FilledSpritesCoverTheirFillAmount) {
+    Sprite& s = Add<Sprite>("S", {100, 100});
+    s.SetType(SpriteType::Filled);
+    Layout();
+    struct Case {
+        FillMethod m;
+        float amount;
+    } cases[] = {{FillMethod::Horizontal, 0.3f}, {FillMethod::Vertical, 0.6f}, {FillMethod::Radial90, 0.5f},
+                 {FillMethod::Radial180, 0.5f},  {FillMethod::Radial360, 0.25f}, {FillMethod::Radial360, 0.75f},
+                 {FillMethod::Radial360, 1.0f},  {FillMethod::Radial360, 0.0f}};
+    for (auto& c : cases) {
+        s.SetFillMethod(c.m);
+        s.SetFillAmount(c.amount);
+        EXPECT_NEAR(Area(s.Mesh()), 10000 * c.amount, 1.0f) << static_cast<int>(c.m) << " " << c.amount;
+    }
+    // Radial 360 at a quarter covers the top-right quadrant only (clockwise from the top).
+    s.SetFillAmount(0.25f);
+    for (const UiVertex& v : s.Mesh()) EXPECT_TRUE(v.position.x >= -1e-3f && v.position.y >= -1e-3f);
+}
+
+TEST_F(DrawTest, NineSlicedBordersKeepTheirSizeAndTilesRepeat) {
+    Sprite& s = Add<Sprite>("S", {200, 60});
+    s.SetSprite("button");  // 24 x 24 with 9-pixel borders
+    s.SetType(SpriteType::Sliced);
+    Layout();
+    const auto& q = s.Mesh();
+    ASSERT_EQ(q.size(), 36u);
+    EXPECT_NEAR(q[1].position.x - q[0].position.x, 9, 1e-4f);  // bottom-left corner piece
+    EXPECT_NEAR(Area(q), 200 * 60, 0.5f);
+    s.SetFillCenter(false);
+    EXPECT_EQ(s.Mesh().size(), 32u);
+    // Smaller than its borders: they shrink in proportion and nothing overlaps.
+    s.size = {10, 10};
+    s.SetFillCenter(true);
+    Layout();
+    EXPECT_NEAR(Area(s.Mesh()), 100, 0.5f);
+
+    s.SetType(SpriteType::Tiled);
+    s.SetSprite("circle");  // 32 x 32
+    s.size = {80, 32};
+    Layout();
+    EXPECT_EQ(s.Mesh().size(), 12u);  // two whole tiles and a half
+    EXPECT_NEAR(Area(s.Mesh()), 80 * 32, 0.5f);
+}
+
+TEST_F(DrawTest, TextureWidgetsUseTheirUvRectAndDropAVanishedTarget) {
+    UiTexture& t = Add<UiTexture>("Map", {100, 50});
+    auto tex = std::make_shared<Texture>(Image(4, 4, Colors::red));
+    t.SetTexture(tex);
+    t.SetUvRect({0.25f, 0, 0.5f, 1});
+    const OverlayList& list = Build();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, tex.get());
+    EXPECT_FLOAT_EQ(list.vertices[0].uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(list.vertices[2].uv.x, 0.75f);
+    {
+        RenderTexture target(64, 64);
+        t.SetRenderTarget(&target);
+        EXPECT_EQ(Build().commands.at(0).target, &target);
+    }
+    t.MarkChanged();
+    EXPECT_TRUE(Build().commands.empty());
+}
