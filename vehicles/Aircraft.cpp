@@ -112,6 +112,7 @@ void Aircraft::FixedUpdate() {
         else
             CastHeightRay();
         AfterburnerFlicker();
+        MeetSea();
         DispatchPlaying();
     } else {
         AfterLevelEnded();

@@ -101,6 +101,9 @@ public:
     virtual void UpdateAtterraggio();
     virtual void UpdateAppontaggio() {}
     virtual void UpdateAmmaraggio();
+    // A vehicle in flight that reaches the sea's surface meets the water rules there and then,
+    // whether or not a sea object or a sea floor is below it.
+    void MeetSea();
     virtual void SetLancioPronto(int catapultIndex) {}
     virtual void SetLancioProntoTaxi() {}
     virtual void Dock() {}

@@ -12,10 +12,11 @@
 
 namespace LS = LandingSurface;
 
-Aircraft* LandingSurface::ContactVehicle(const engine::SceneObject& part) {
+Aircraft* LandingSurface::ContactVehicle(const engine::SceneObject& part, engine::Ref<Aircraft>& found) {
     if (Level* level = Level::ActiveLevel.get())
         if (Aircraft* a = level->ActiveAircraft.get()) return a;
-    return part.GetComponentInParent<Aircraft>();
+    if (!found) found.Reset(part.GetComponentInParent<Aircraft>());
+    return found.get();
 }
 
 namespace {
@@ -37,6 +38,12 @@ bool TooHard(const Aircraft& a, float limit) {
 }
 
 }  // namespace
+
+void Aircraft::MeetSea() {
+    if (Stato != eAereoState::INVOLO || transform().position().y > LS::SeaSurface) return;
+    if (TooHard(*this, MaxWaterLandingSpeed)) return Collisione(std::string(LS::Ocean));
+    Stato = eAereoState::AMMARAGGIO;
+}
 
 void Aircraft::Atterraggio(engine::Collider* collider) {
     if (collider && LS::NeverContact(*collider)) return;

@@ -18,7 +18,7 @@ bool Collisione::Ignored(const engine::Collider& other, const AircraftBase* vehi
 }
 
 void Collisione::OnTriggerEnter(engine::Collider& other) {
-    Aircraft* vehicle = LS::ContactVehicle(sceneObject());
+    Aircraft* vehicle = LS::ContactVehicle(sceneObject(), vehicle_);
     if (Ignored(other, vehicle)) return;
     const std::string& name = other.name();
     engine::Log::Info("Collisione con: " + name + " - TAG=" + other.tag());
@@ -42,7 +42,7 @@ void Collisione::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Collisione::OnTriggerExit(engine::Collider& other) {
-    Aircraft* vehicle = LS::ContactVehicle(sceneObject());
+    Aircraft* vehicle = LS::ContactVehicle(sceneObject(), vehicle_);
     if (Ignored(other, vehicle) || Master::GameState() == eGameState::GAMEOVER || !vehicle) return;
     if (!LS::IsZone(other.name())) return;
     const engine::SceneObject* obj = &other.sceneObject();

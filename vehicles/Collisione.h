@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 
+class Aircraft;
 class AircraftBase;
 
 class Collisione : public engine::Behaviour {
@@ -23,4 +25,5 @@ public:
 
 private:
     bool Ignored(const engine::Collider& other, const AircraftBase* vehicle) const;
+    engine::Ref<Aircraft> vehicle_;  // the vehicle this trigger belongs to, once found
 };

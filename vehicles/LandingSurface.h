@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/Ref.h"
 #include "engine/physics/Collider.h"
 
 class Aircraft;
@@ -25,6 +26,9 @@ inline constexpr std::string_view OverPonte = "over_ponte";
 inline constexpr std::string_view OverOcean = "over_Ocean";
 inline constexpr std::string_view Ocean = "Ocean";
 
+// The sea's surface: scene height 0 everywhere, whatever the terrain or the sea floor below.
+inline constexpr float SeaSurface = 0;
+
 // Landing zones are trigger volumes whose names hold this.
 inline constexpr std::string_view ZonePrefix = "over_";
 
@@ -34,7 +38,9 @@ inline bool IsZone(std::string_view name) { return name.find(ZonePrefix) != std:
 inline bool NeverContact(const engine::Collider& c) { return c.tag() == "Trajectory" || c.tag() == "Radar"; }
 
 // The vehicle a contact of this object belongs to: the level's active vehicle, or without a
-// level the vehicle the object is part of.
-Aircraft* ContactVehicle(const engine::SceneObject& part);
+// level the vehicle the object is part of. Wheels and triggers ask every frame, so the walk up
+// the parents is made once and its answer kept in found (it reads null again once that
+// vehicle is gone, and the walk is made anew).
+Aircraft* ContactVehicle(const engine::SceneObject& part, engine::Ref<Aircraft>& found);
 
 }  // namespace LandingSurface

@@ -10,5 +10,5 @@ void Pad::Report(engine::Collider& other) {
     if (LandingSurface::IsZone(name) || LandingSurface::NeverContact(other) || name == LandingSurface::Ocean ||
         Master::GameState() == eGameState::GAMEOVER)
         return;
-    if (Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject())) vehicle->Atterraggio(&other);
+    if (Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject(), vehicle_)) vehicle->Atterraggio(&other);
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+class Aircraft;
 
 class Pad : public engine::Behaviour {
 public:
@@ -11,4 +14,5 @@ public:
 
 private:
     void Report(engine::Collider& other);
+    engine::Ref<Aircraft> vehicle_;  // the vehicle this trigger belongs to, once found
 };

@@ -39,7 +39,7 @@ void Wheel::Update() {
     if (gs != eGameState::PLAYING && gs != eGameState::INTRO) return;
     engine::WheelCollider* wc = wheelCollider.get();
     if (!wc) return;
-    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject());
+    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject(), vehicle_);
     const float dt = engine::Time::deltaTime();
 
     if (WheelMesh) {
@@ -68,7 +68,7 @@ void Wheel::Update() {
 
 void Wheel::TerrainRough() {
     engine::WheelCollider* wc = wheelCollider.get();
-    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject());
+    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject(), vehicle_);
     if (!wc || !vehicle || vehicle->StallSpeed <= 0) return;
     const float a = 1 - std::max(0.0f, (vehicle->StallSpeed - 2 * vehicle->Velocita) / vehicle->StallSpeed);
     const float r = engine::Random::Global().Value() * ((1 - a) + 0.2f);

@@ -11,6 +11,7 @@ namespace engine {
 class SceneObject;
 class WheelCollider;
 }  // namespace engine
+class Aircraft;
 
 class Wheel : public ReplayObject {
 public:
@@ -34,4 +35,5 @@ public:
 
 private:
     float MeshScaleY() const;
+    engine::Ref<Aircraft> vehicle_;  // the vehicle this wheel belongs to, once found
 };

@@ -24,7 +24,7 @@ void WheelSmoke::Update() {
     }
     const bool replay = Master::Replay();
     if (Master::GameState() != eGameState::PLAYING && !replay) return;
-    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject());
+    Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject(), vehicle_);
     if (!vehicle) return;
     if (!armed) {
         armed = vehicle->Stato == eAereoState::INVOLO;

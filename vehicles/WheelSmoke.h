@@ -8,6 +8,7 @@ namespace engine {
 class ParticleSystem;
 class WheelCollider;
 }  // namespace engine
+class Aircraft;
 
 class WheelSmoke : public engine::Behaviour {
 public:
@@ -20,4 +21,7 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    engine::Ref<Aircraft> vehicle_;  // the vehicle this wheel belongs to, once found
 };

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/TextFormat.h"
 #include "world/BundleCache.h"
+#include "world/TW_TerrainPart.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldManager.h"
 #include "world/TW_Weather.h"
@@ -52,7 +53,10 @@ void TW_WorldPart::LoadWorldPart(int quadro_x, int quadro_y) {
         engine::Format(engine::Culture::Invariant(), "heightdata_{0:00}_{1:00}", column, quadro_y);
     std::optional<engine::Image> image = BundleCache::LoadImage(HeightsFolder, name, Bundle);
     if (!image) image = BundleCache::LoadImage(HeightsFolder, "heightdata_0", Bundle);
-    if (!image) Log::Error("no height image for quadro " + name + " and no fallback heightdata_0");
+    if (!image) {
+        Log::Error("no height image for quadro " + name + " and no fallback heightdata_0: open sea there");
+        image = engine::Image(256, 256, OpenSeaPixel());
+    }
     if (wm && image) {
         if (image->width() != 256 || image->height() != 256)
             Log::Warning(name + " is not 256 x 256: read clamped at its edges");
@@ -90,6 +94,12 @@ void TW_WorldPart::LoadWorldPart(int quadro_x, int quadro_y) {
     if (IsCurrent()) wm->CurrentWorldPart = this;
     for (auto& w : TW_Main::Weathers)
         if (w && QuadroCoords.Contains(w->Longitude, w->Latitude)) wm->Weathers.push_back(w);
+}
+
+engine::Color TW_WorldPart::OpenSeaPixel() {
+    // Stored as 8-bit channels: the floor's height rounded to the step the images hold.
+    const float floor = std::round((TW_TerrainPart::SeaLevel - 1000) / TW_TerrainPart::VerticalSize * 255) / 255;
+    return engine::Color(floor, 1, 0, 1);
 }
 
 bool TW_WorldPart::IsCurrent() const {

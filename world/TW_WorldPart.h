@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Color.h"
 #include "world/TW_Main.h"
 #include "world/TW_Rect.h"
 
@@ -35,6 +36,9 @@ public:
     const TW_WaypointList& GetWaypoints();
 
     static std::string GetWorldArea(int WorldAreaCode);
+    // The pixel of open sea, as the shipped all-sea image holds it: water, its floor 1000 m
+    // down. A quadro whose images are all missing is this sea, never land far below it.
+    static engine::Color OpenSeaPixel();
 
     static constexpr const char* HeightsFolder = "tworld/heights";
     static constexpr const char* Bundle = "scene6resources";

@@ -2,6 +2,8 @@
 // keeps, and the contact triggers: judged on a jet from its template, touch by touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/vehicles/FlightFixture.h"
@@ -49,6 +51,37 @@ struct LandingRules : ::testing::Test {
 };
 
 }  // namespace
+
+TEST(SeaSurface, IsWaterEvenWithNothingBelowIt) {
+    struct Case {
+        const char* name;
+        float speed, diveDegrees;
+        eAereoState expected;
+    };
+    const Case cases[] = {
+        {"fast: a crash at the surface", 120, 5, eAereoState::ESPLOSO},
+        {"diving steeply: a crash", 40, 50, eAereoState::ESPLOSO},
+        {"slow and shallow: a ditching", 20, 4, eAereoState::INMARE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::SetQuiet(true);
+        FlightWorld world;  // open sea: no sea object, no terrain, no floor at all
+        Aircraft& a = world.Spawn("HAR", Vec3(0, 3, 0), 0, c.speed);
+        a.transform().SetEulerAngles(Vec3(c.diveDegrees, 0, 0));  // positive pitch is nose down
+        a.MaxWaterLandingSpeed = 50;
+        a.MaxVerticalLandingSpeed = 20;
+        world.Throttle(0);
+        float lowest = a.transform().position().y;
+        for (int i = 0; i < 200 && a.Stato == eAereoState::INVOLO; ++i) {
+            world.Frames(1);
+            lowest = std::min(lowest, a.transform().position().y);
+        }
+        EXPECT_EQ(a.Stato, c.expected) << AereoStateName(a.Stato) << " at " << a.transform().position().y << " m";
+        EXPECT_GT(lowest, -3.0f);  // judged at the surface, not deep below it
+        engine::Log::SetQuiet(false);
+    }
+}
 
 TEST_F(LandingRules, TouchdownsBySurfaceAndLimit) {
     struct Case {

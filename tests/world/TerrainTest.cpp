@@ -237,6 +237,21 @@ TEST(TerrainHeightTest, WaterKeepsItsHeightAndLandGetsNoiseScaledByHeightAndTown
     EXPECT_NEAR(t->Data[10 * 65 + 10], RedOf(600), 1.0f / 255);
 }
 
+TEST(TerrainHeightTest, WithoutAnyHeightImageTheWorldIsOpenSea) {
+    World w;
+    // The quadros have no images, and the all-sea fallback cannot be read.
+    engine::Resources::AddMemoryText("tworld/heights/heightdata_0", "not an image");
+    w.Build();
+    w.LoadAt(40.7f, 17.9f);
+    for (float x : {-9000.0f, 0.0f, 12000.0f}) {
+        const auto h = w.tm->TerrainHeight(x, 0);
+        ASSERT_TRUE(h) << x;
+        EXPECT_NEAR(*h, -1000, 40) << x;  // a sea floor, as the shipped all-sea image has it
+    }
+    const engine::Color c = w.wm->World.GetPixel(100, 100);
+    EXPECT_EQ(c.g, 1.0f);  // water, not land 1130 m below the sea
+}
+
 TEST(TerrainHeightTest, SurfaceBelowAPointIsTheHeightTheImageSays) {
     World w;
     // A slope rising eastwards 20 m per pixel, 100 m at the block's western quadro edge.
