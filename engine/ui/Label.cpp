@@ -66,7 +66,7 @@ float Label::Measure(size_t begin, size_t end, int px) {
     float x = 0;
     const Glyph* prev = nullptr;
     for (size_t i = begin; i < end; ++i) {
-        const Glyph& g = font_->GetGlyph(chars_[i].cp, px, chars_[i].style & 3);
+        const Glyph& g = *glyphOf_[i];
         x += g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
         prev = &g;
     }
@@ -75,6 +75,8 @@ float Label::Measure(size_t begin, size_t end, int px) {
 
 void Label::LayoutAt(int px, float width, bool wrap) {
     lines_.clear();
+    glyphOf_.resize(chars_.size());
+    for (size_t i = 0; i < chars_.size(); ++i) glyphOf_[i] = &font_->GetGlyph(chars_[i].cp, px, chars_[i].style & 3);
     size_t start = 0, lastSpace = std::string::npos;
     float x = 0, widthAtSpace = 0;
     const Glyph* prev = nullptr;
@@ -88,7 +90,7 @@ void Label::LayoutAt(int px, float width, bool wrap) {
             prev = nullptr;
             continue;
         }
-        const Glyph& g = font_->GetGlyph(cp, px, chars_[i].style & 3);
+        const Glyph& g = *glyphOf_[i];
         float adv = g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
         if (wrap && cp != ' ' && i > start && x + adv > width + 1e-3f) {
             if (lastSpace != std::string::npos) {
@@ -102,7 +104,7 @@ void Label::LayoutAt(int px, float width, bool wrap) {
                 x = 0;
             }
             lastSpace = std::string::npos;
-            adv = g.advance + (i > start ? font_->Kerning(font_->GetGlyph(chars_[i - 1].cp, px, chars_[i - 1].style & 3), g, px) : 0);
+            adv = g.advance + (i > start ? font_->Kerning(*glyphOf_[i - 1], g, px) : 0);
         }
         if (cp == ' ') {
             lastSpace = i;
@@ -133,6 +135,7 @@ void Label::EnsureLayout() {
     laidOutFor_ = box;
     lines_.clear();
     glyphs_.clear();
+    placedGlyph_.clear();
     lineText_.clear();
     printed_ = Vec2(0);
     printedPx_ = fontSize_;
@@ -169,9 +172,10 @@ void Label::EnsureLayout() {
         const Glyph* prev = nullptr;
         for (size_t i = l.begin; i < l.end; ++i) {
             const StyledChar& c = chars_[i];
-            const Glyph& g = font_->GetGlyph(c.cp, px, c.style & 3);
+            const Glyph& g = *glyphOf_[i];
             if (prev) x += font_->Kerning(*prev, g, px);
             glyphs_.push_back({c.cp, {x, baseline}, c.color, c.style, static_cast<int>(li)});
+            placedGlyph_.push_back(&g);
             x += g.advance;
             prev = &g;
             AppendUtf8(text, c.cp);
@@ -227,15 +231,14 @@ void Label::BuildMesh(std::vector<UiVertex>& q) {
     if (!font_) return;
     int px = printedPx_;
     const Image& atlas = font_->AtlasTexture(px)->image;
-    // Glyphs first: rasterising can grow the atlas, which moves the UVs.
-    for (const PlacedGlyph& pg : glyphs_) font_->GetGlyph(pg.cp, px, pg.style & 3);
+    // Every glyph was rasterised by the layout, so the atlas's size (and the UVs) are final here.
     atlasGeneration_ = font_->AtlasGeneration(px);
     float iw = 1.0f / atlas.width(), ih = 1.0f / atlas.height();
     Vec2 white = font_->WhiteUv(px);
     float thickness = std::max(1.0f, px / 14.0f);
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         const PlacedGlyph& pg = glyphs_[i];
-        const Glyph& g = font_->GetGlyph(pg.cp, px, pg.style & 3);
+        const Glyph& g = *placedGlyph_[i];
         if (g.width > 0) {
             Vec2 p0(pg.pen.x + g.left, pg.pen.y + g.top - g.height);
             AddUiQuad(q, p0, p0 + Vec2(g.width, g.height), {g.atlasX * iw, g.atlasY * ih},

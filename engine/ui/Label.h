@@ -87,6 +87,8 @@ private:
     std::vector<StyledChar> chars_;
     std::vector<Line> lines_;
     std::vector<PlacedGlyph> glyphs_;
+    std::vector<const Glyph*> glyphOf_;      // per character, at the size last laid out
+    std::vector<const Glyph*> placedGlyph_;  // per placed glyph
     std::vector<std::string> lineText_;
     bool dirty_ = true;
     Vec2 laidOutFor_{-1};

@@ -22,7 +22,7 @@ void UiKeyNavigation::OnDisable() {
 bool UiKeyNavigation::usable() const {
     if (!isActiveAndEnabled() || sceneObject().destroyed()) return false;
     Widget* w = sceneObject().GetComponent<Widget>();
-    if (!w || !w->visible() || w->finalColor().a <= 0.001f) return false;
+    if (!w || !w->visible() || w->treeAlpha() <= 0.001f) return false;
     for (Control* c : sceneObject().GetComponents<Control>())
         if (!c->usable()) return false;
     return true;

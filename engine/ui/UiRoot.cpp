@@ -40,6 +40,7 @@ void UiRoot::Layout(int screenWidth, int screenHeight) {
     self.toPixels_ = Affine2::Translate(centre) * Affine2::Scale(Vec2(scale_));
     Color tint = color * Color(1, 1, 1, alpha);
     self.tint_ = tint * selfColor;
+    self.treeAlpha_ = tint.a;
     self.rootRef_.Reset(this);
     self.layoutId_ = layoutId_;
     self.visible_ = isActiveAndEnabled();
@@ -60,10 +61,22 @@ void UiRoot::Layout(int screenWidth, int screenHeight) {
     });
     for (size_t r : runOrder_) {
         auto& widgets = runs_[r].widgets;
-        std::stable_sort(widgets.begin(), widgets.end(),
-                         [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
-        for (auto& [o, w] : widgets) {
-            drawOrder_.push_back(w);
+        // Within a depth, widgets of one texture draw together: one batch per atlas and clip.
+        textures_.clear();
+        for (auto& e : widgets) {
+            const void* t = e.widget->renderTarget() ? static_cast<const void*>(e.widget->renderTarget())
+                                                     : static_cast<const void*>(e.widget->texture());
+            auto it = std::find(textures_.begin(), textures_.end(), t);
+            e.group = static_cast<int>(it - textures_.begin());
+            if (it == textures_.end()) textures_.push_back(t);
+        }
+        std::sort(widgets.begin(), widgets.end(), [](const auto& a, const auto& b) {
+            if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
+            if (a.group != b.group) return a.group < b.group;
+            return a.order < b.order;
+        });
+        for (auto& e : widgets) {
+            drawOrder_.push_back(e.widget);
             drawRun_.push_back(r);
         }
     }
@@ -106,6 +119,7 @@ void UiRoot::Resolve(Widget& w, const Context& parent, Context& out, int& order)
     }
     Color tint = parent.tint * w.color * Color(1, 1, 1, w.alpha);
     w.tint_ = tint * w.selfColor;
+    w.treeAlpha_ = tint.a;
     w.rootRef_.Reset(this);
     w.layoutId_ = layoutId_;
     w.visible_ = w.isActiveAndEnabled();
@@ -115,7 +129,7 @@ void UiRoot::Resolve(Widget& w, const Context& parent, Context& out, int& order)
     int mine = order++;
     if (auto* p = dynamic_cast<Panel*>(&w)) out.run = OpenRun(*p, parent, w.toPixels_, w.rect_, mine);
     w.panel_ = runs_[out.run].panel;
-    if (w.visible_) runs_[out.run].widgets.push_back({mine, &w});
+    if (w.visible_) runs_[out.run].widgets.push_back({mine, 0, &w});
 }
 
 void UiRoot::Emit(OverlayList& list) {
@@ -141,7 +155,8 @@ void UiRoot::Emit(OverlayList& list) {
 Widget* UiRoot::Pick(Vec2 pixels) const {
     for (size_t i = drawOrder_.size(); i-- > 0;) {
         Widget* w = drawOrder_[i];
-        if (!w->hitArea || !w->visible_ || w->tint_.a <= 0.001f) continue;
+        // A faded page catches nothing; a widget made see-through by its own colour still does.
+        if (!w->hitArea || !w->visible_ || w->treeAlpha_ <= 0.001f) continue;
         const PanelRun& run = runs_[drawRun_[i]];
         if (run.clipped && !run.clip.Contains(pixels)) continue;
         if (w->ContainsScreenPoint(pixels)) return w;

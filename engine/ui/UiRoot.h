@@ -49,7 +49,12 @@ private:
         int order = 0;
         bool clipped = false;
         UiRect clip;  // window pixels
-        std::vector<std::pair<int, Widget*>> widgets;  // (tree order, widget)
+        struct Entry {
+            int order;  // in the tree
+            int group;  // the texture's first appearance in the run, so same-depth runs batch
+            Widget* widget;
+        };
+        std::vector<Entry> widgets;
     };
     struct Context {
         Affine2 toPixels;
@@ -65,6 +70,7 @@ private:
     size_t runCount_ = 0;
     std::vector<size_t> runOrder_;
     std::vector<Widget*> drawOrder_;
+    std::vector<const void*> textures_;  // scratch for the texture groups
     std::vector<size_t> drawRun_;  // the run of each widget of drawOrder_
     float scale_ = 1;
     int layoutId_ = 0;

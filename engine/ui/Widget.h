@@ -43,6 +43,8 @@ public:
     const UiRect& rect() const { return rect_; }
     const Affine2& toPixels() const { return toPixels_; }
     Color finalColor() const { return tint_; }
+    // The alpha of this widget and its ancestors without its self colour (a faded page is 0).
+    float treeAlpha() const { return treeAlpha_; }
     Panel* panel() const { return panel_; }
     UiRoot* root() const { return rootRef_.get(); }
     // Laid out, enabled and inside an active root at the last layout.
@@ -61,6 +63,8 @@ public:
     // Called once the rectangle is resolved; true asks for it to be resolved again (a label that
     // sizes itself to its text).
     virtual bool OnRectResolved() { return false; }
+    // Gives a widget outside any UI tree its rectangle in own units (3-D text lays out with it).
+    void SetDetachedRect(const UiRect& r) { rect_ = r; }
     // The quads must be rebuilt before the next draw.
     void MarkChanged() { meshDirty_ = true; }
     // The cached quads, rebuilt when needed (tests inspect them).
@@ -77,6 +81,7 @@ private:
     UiRect rect_;
     Affine2 toPixels_;
     Color tint_ = Colors::white;
+    float treeAlpha_ = 1;  // the alpha from this widget and its ancestors, without selfColor
     Panel* panel_ = nullptr;
     Ref<UiRoot> rootRef_;
     int layoutId_ = -1;

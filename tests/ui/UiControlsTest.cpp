@@ -197,3 +197,25 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextUntilReturn) {
     EXPECT_EQ(submitted, "Pilot [é");
     EXPECT_FALSE(f.focused());
 }
+
+TEST_F(ControlsTest, PopupListOpensOverThePageAndChoosesAnItem) {
+    Label& l = Add<Label>("Language", {200, 36}, {0, 100});
+    PopupList& p = l.sceneObject().AddComponent<PopupList>();
+    p.items = {"English", "Italiano", "Deutsch"};
+    p.itemHeight = 40;
+    std::vector<std::string> chosen;
+    p.onChange.Subscribe([&](const std::string& v) { chosen.push_back(v); });
+    p.SetValue("English");
+    Layout();
+    Click({0, 100});
+    ASSERT_TRUE(p.isOpen());
+    Layout();
+    // The second item sits one item height below the first, just under the control.
+    Click({0, 100 - 18 - 40 - 20});
+    EXPECT_EQ(p.value(), "Italiano");
+    EXPECT_EQ(l.text(), "Italiano");
+    EXPECT_FALSE(p.isOpen());
+    rt.Frame(0.02f);  // the panel is gone, and a click there reaches the page again
+    EXPECT_EQ(ui().Pick(Px({0, 100 - 18 - 40 - 20})), nullptr);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"English", "Italiano"}));
+}

@@ -1,5 +1,6 @@
 // Drawing into the overlay list: batches, clipping, cached quads and sprite geometry.
 #include "engine/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Overlay.h"
 #include "ui/UiFixture.h"
 
@@ -45,6 +46,18 @@ TEST_F(DrawTest, OneCommandPerAtlasAndClipRunInDepthOrder) {
     EXPECT_NEAR(clipped.clip.x, 640 - 350 * 720 / 768.0f, 1.0f);
     // Positions are window pixels; colours carry the tint.
     EXPECT_NEAR(list.vertices[0].position.x, 640 - 25 * 720 / 768.0f, 0.01f);
+}
+
+TEST_F(DrawTest, SameDepthWidgetsBatchByTextureInTheOrderTexturesFirstAppear) {
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& row = Add<Sprite>("Row", {300, 30}, {0, i * 40.0f}).sceneObject();
+        Label& l = row.CreateChild("Text").AddComponent<Label>();
+        l.SetText("row");
+    }
+    const OverlayList& list = Build();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].texture, Atlas::Default()->texture().get());  // backgrounds under the text
+    EXPECT_EQ(list.commands[0].indexCount, 18u);
 }
 
 TEST_F(DrawTest, UnchangedWidgetsKeepTheirQuadsAndTheListItsCapacity) {
@@ -163,4 +176,26 @@ TEST_F(DrawTest, TextureWidgetsUseTheirUvRectAndDropAVanishedTarget) {
     }
     t.MarkChanged();
     EXPECT_TRUE(Build().commands.empty());
+}
+
+TEST_F(DrawTest, TextMeshLaysOutInMetresWithTheGlyphAtlas) {
+    SceneObject& readout = rt.CreateObject("Readout");
+    TextMesh& t = readout.AddComponent<TextMesh>();
+    t.characterSize = 0.01f;
+    t.SetBox({200, 40});
+    t.label().SetAlignment(TextAlign::Center);
+    t.SetText("250");
+    EXPECT_TRUE(t.Refresh());
+    const Mesh& m = *t.mesh();
+    ASSERT_EQ(m.vertices.size(), 12u);  // three glyphs
+    EXPECT_EQ(m.triangles.size(), 18u);
+    // Centred on the object, within the box of 2 x 0.4 m.
+    EXPECT_NEAR(m.bounds.center.x, 0, 0.05f);
+    EXPECT_LT(m.bounds.extents.x, 1.0f);
+    EXPECT_FALSE(t.Refresh());  // unchanged: not rebuilt
+    ASSERT_NE(TextureRegistry::Find(t.textureName()), nullptr);
+    EXPECT_EQ(TextureRegistry::Find(t.textureName()).get(), t.label().texture());
+    t.SetText("1250");
+    EXPECT_TRUE(t.Refresh());
+    EXPECT_EQ(t.mesh()->vertices.size(), 16u);
 }
