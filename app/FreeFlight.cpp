@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
@@ -47,13 +49,27 @@ std::string FreeFlight::Start(const Setup& setup) {
     camera.nearClipPlane = 0.5f;
     camera.farClipPlane = 30000;
     engine::SceneObject& sun = rt.CreateObject("Sun");
-    sun.AddComponent<engine::Light>().intensity = 0.9f;
+    auto& sunLight = sun.AddComponent<engine::Light>();
+    sunLight.intensity = 0.9f;
     sun.transform().SetEulerAngles({45, 120, 0});
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::Exponential;
     engine::RenderSettings::fogDensity = 0.00008f;
     engine::RenderSettings::fogColor = {0.62f, 0.72f, 0.85f, 1};
     engine::RenderSettings::ambientLight = {0.4f, 0.4f, 0.45f, 1};
+    // The sky over the airport at the real time of day; it moves the sun light and tints the fog.
+    auto& sky = rt.CreateObject("Sky").AddComponent<engine::Sky>();
+    sky.utc = setup.utc ? *setup.utc : engine::DateTime::UtcNow();
+    sky.latitude = airport->Latitude;
+    sky.longitude = airport->Longitude;
+    sky.sunLight.Reset(&sunLight);
+    sky.Refresh();
+    // The sea at 0 m, under the land tiles; its waves show along the coast.
+    auto& sea = rt.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    sea.radius = 30000;
+    sea.waveHeight = 1.2f;
+    sea.waveLength = 35;
+    sea.waveDirection = 60;
     world_->LoadWorld(airport->Latitude, airport->Longitude);
     for (int i = 0; i < 600 && world_->IsLoading(); ++i) rt.Frame(kStep);
     if (world_->IsLoading()) return "the terrain did not load";

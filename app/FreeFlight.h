@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Runtime.h"
 
@@ -35,6 +36,7 @@ public:
         float speed = 150;       // start speed, m/s
         float throttle = 0.75f;  // the hub's throttle command
         std::optional<float> heading;  // default: the airport's main runway heading
+        std::optional<engine::DateTime> utc;  // the sky's time; default: now
     };
 
     FreeFlight();

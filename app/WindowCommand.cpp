@@ -1,7 +1,9 @@
 // `ondavar`: the game in a window, at real time.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "app/Commands.h"
 #include "app/DemoScene.h"
@@ -51,6 +53,12 @@ int RunWindow(const Options& o) {
     FreeFlight::Setup setup;
     if (o.vehicle) setup.vehicle = *o.vehicle;
     if (o.airport) setup.airport = *o.airport;
+    // A screenshot is taken at a fixed hour of today (mid-morning over Europe), so pictures of
+    // one day compare; play runs at the real time of day.
+    if (!o.screenshot.empty()) {
+        engine::DateTime now = engine::DateTime::UtcNow();
+        setup.utc = engine::DateTime{now.year, now.month, now.day, 9, 30, 0, 0, 0, engine::DateTimeKind::Utc};
+    }
     std::string error = flight.Start(setup);
     if (error.empty()) AddFlightStatusPanel(flight, setup.vehicle);
     engine::Runtime& rt = flight.runtime();
@@ -61,9 +69,14 @@ int RunWindow(const Options& o) {
         BuildDemoScene(rt, true);
     }
     if (!o.screenshot.empty()) {
-        int frames = static_cast<int>(o.seconds * 60);
-        for (int i = 0; i < frames && window->PumpEvents(); ++i) rt.Frame(1.0f / 60);
-        auto img = rt.System<engine::GlRenderer>().ReadPixels(window->width(), window->height());
+        // Every frame is swapped like a shown one: unswapped frames pile up in the driver.
+        int frames = std::max(1, static_cast<int>(o.seconds * 60));
+        std::optional<engine::Image> img;
+        for (int i = 0; i < frames && window->PumpEvents(); ++i) {
+            rt.Frame(1.0f / 60);
+            if (i + 1 == frames) img = rt.System<engine::GlRenderer>().ReadPixels(window->width(), window->height());
+            window->SwapBuffers();
+        }
         return img && img->SavePng(o.screenshot) ? 0 : 1;
     }
     Uint64 last = SDL_GetPerformanceCounter();

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -26,8 +27,15 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() { return Enabled(); }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(rect.width * Screen::width)); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(rect.height * Screen::height)); }
+// A camera into a target sizes its picture by the target, otherwise by the screen.
+int Camera::pixelWidth() const {
+    int full = targetTexture ? targetTexture->width : Screen::width;
+    return std::max(1, static_cast<int>(rect.width * full));
+}
+int Camera::pixelHeight() const {
+    int full = targetTexture ? targetTexture->height : Screen::height;
+    return std::max(1, static_cast<int>(rect.height * full));
+}
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / pixelHeight(); }
 
 Mat4 Camera::projectionMatrix() const {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/render/Ray.h"
 
@@ -14,6 +17,17 @@ class RenderTexture;
 
 struct ViewportRect {
     float x = 0, y = 0, width = 1, height = 1;
+};
+
+// What a camera's picture starts from: the sky (where a sky is drawn, else the colour), a plain
+// colour, only a cleared depth (drawn over the cameras before it), or nothing at all.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+// A post pass over the camera's picture, by shader name ("ImageEffects/Blur" ...), with its values.
+struct ImageEffect {
+    std::string shader;
+    bool enabled = true;
+    std::map<std::string, float> floats;
 };
 
 class Camera : public Behaviour {
@@ -27,6 +41,13 @@ public:
     float orthographicSize = 5;
     ViewportRect rect;
     RenderTexture* targetTexture = nullptr;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Draws every object with this shader in place of its own (a silhouette for a shadow
+    // projector, a depth-only pass); empty for the objects' own shaders.
+    std::string replacementShader;
+    // Drawn in order over the picture.
+    std::vector<ImageEffect> imageEffects;
     // Draws only when asked (Render), not every frame.
     bool renderOnDemand = false;
     int renderRequests = 0;

@@ -2,7 +2,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -23,15 +25,41 @@ void ParticleSystem::Stop() {
     emitDebt_ = 0;
 }
 
+int ParticleSystem::SheetFrameOf(const Particle& p) const {
+    int frames = std::max(1, sheetColumns) * std::max(1, sheetRows);
+    return std::min(frames - 1, static_cast<int>(p.life() * frames));
+}
+
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(ages_.size()) < maxParticles; ++i) ages_.push_back(0);
+    const Transform& t = sceneObject().transform();
+    float cone = std::clamp(spreadAngle, 0.0f, 180.0f) * kDeg2Rad;
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        Particle p;
+        p.position = t.position() + random_.InsideUnitSphere() * shapeRadius;
+        // A direction inside the cone about forward: a random azimuth, and a polar angle
+        // uniform in its cosine so the cone fills evenly.
+        float cosPolar = 1 - random_.Value() * (1 - std::cos(cone));
+        float sinPolar = std::sqrt(std::max(0.0f, 1 - cosPolar * cosPolar));
+        float az = random_.Range(0.0f, 2 * kPi);
+        Vec3 local(sinPolar * std::cos(az), sinPolar * std::sin(az), cosPolar);
+        p.velocity = t.TransformDirection(local) * startSpeed + initialVelocity;
+        p.lifetime = startLifetime;
+        p.size = startSize;
+        p.color = startColor;
+        particles_.push_back(p);
+    }
 }
 
 void ParticleSystem::Update() {
     if (paused_) return;
     float dt = Time::deltaTime() * simulationSpeed;
-    for (auto& a : ages_) a += dt;
-    std::erase_if(ages_, [&](float a) { return a >= startLifetime; });
+    float keep = std::max(0.0f, 1 - drag * dt);
+    for (auto& p : particles_) {
+        p.age += dt;
+        p.velocity = (p.velocity + gravity * dt) * keep;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     time_ += dt;
     if (!loop && time_ >= duration) {

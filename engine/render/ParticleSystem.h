@@ -1,14 +1,29 @@
-// A particle system: emission settings and a particle count that live and die by their lifetime.
-// Nothing is drawn headless; the state is what the game and tests read.
+// A particle system: emission settings and particles that move and die by their lifetime, with
+// size, colour and alpha over their life and an optional texture sheet. The state is what the
+// game and tests read; a backend draws the particles as camera-facing billboards.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
+#include "engine/render/Material.h"
 
 namespace engine {
+
+enum class ParticleBlend { Alpha, Additive };
+
+struct Particle {
+    Vec3 position{0};  // world
+    Vec3 velocity{0};
+    float age = 0, lifetime = 1;
+    float size = 1;
+    Color color{1, 1, 1, 1};
+    float life() const { return lifetime > 0 ? age / lifetime : 1; }  // 0 new .. 1 dying
+};
 
 class ParticleSystem : public Behaviour {
 public:
@@ -23,25 +38,42 @@ public:
     Color startColor{1, 1, 1, 1};
     Vec3 initialVelocity{0};  // added to every new particle
     float simulationSpeed = 1;
+    float spreadAngle = 25;   // degrees of the emission cone about the object's forward axis
+    float shapeRadius = 0;    // m, new particles start within this ball
+    Vec3 gravity{0};          // m/s² on every particle
+    float drag = 0;           // velocity lost per second, as a fraction
+    // Over a particle's life: its size and colour go from the start values times 1 to these.
+    float endSizeFactor = 1;
+    Color endColor{1, 1, 1, 0};
+    // A texture sheet of columns × rows frames played once over each particle's life.
+    int sheetColumns = 1, sheetRows = 1;
+    ParticleBlend blend = ParticleBlend::Alpha;
+    MaterialPtr material;  // its main texture (a soft disc when none)
 
     void Play();
     void Stop();
     void Pause() { paused_ = true; }
-    void Clear() { ages_.clear(); }
+    void Clear() { particles_.clear(); }
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return playing_ && !paused_; }
     bool isPaused() const { return paused_; }
-    int particleCount() const { return static_cast<int>(ages_.size()); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
     float time() const { return time_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+    // A particle's drawn size and colour now.
+    float SizeOf(const Particle& p) const { return p.size * (1 + (endSizeFactor - 1) * p.life()); }
+    Color ColorOf(const Particle& p) const { return Color::Lerp(p.color, p.color * endColor, p.life()); }
+    int SheetFrameOf(const Particle& p) const;
 
     void Awake() override;
     void Update() override;
 
 private:
-    std::vector<float> ages_;
+    std::vector<Particle> particles_;
     float time_ = 0, emitDebt_ = 0;
     bool playing_ = false, paused_ = false;
+    Random random_{0x5eedu};
 };
 
 }  // namespace engine

@@ -2,16 +2,20 @@
 #include "engine/render/Primitives.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace engine::Primitives {
 namespace {
-void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Color& col) {
+// Texture corners from the first vertex around: a whole texture on every face.
+void Quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Color& col,
+          std::initializer_list<Vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
     uint32_t base = static_cast<uint32_t>(m.vertices.size());
     for (const Vec3& v : {a, b, c, d}) {
         m.vertices.push_back(v);
         m.normals.push_back(n);
         m.colors.push_back(col);
     }
+    for (const Vec2& uv : uvs) m.uv.push_back(uv);
     m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 }  // namespace
@@ -34,7 +38,8 @@ std::shared_ptr<Mesh> Plane(float w, float d, const Color& col) {
     auto m = std::make_shared<Mesh>();
     m->name = "Plane";
     float x = w * 0.5f, z = d * 0.5f;
-    Quad(*m, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, {0, 1, 0}, col);
+    // u runs along +x and v along +z.
+    Quad(*m, {-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}, {0, 1, 0}, col, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     m->RecalculateBounds();
     return m;
 }

@@ -11,6 +11,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Window.h"
+#include "engine/Log.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WaterSurface.h"
 
 using namespace engine;
 
@@ -82,4 +89,271 @@ TEST_F(OffscreenRenderer, DrawsTerrainTilesFromTheirHeights) {
     rt.Frame(0.02f);
     centre = Centre();
     EXPECT_GT(centre.b, centre.g);
+}
+
+namespace {
+// A square quad of the given size facing the camera (which looks along +z) at distance z.
+SceneObject& Quad(Runtime& rt, const std::string& name, float z, float size, MaterialPtr m) {
+    SceneObject& o = rt.CreateObject(name);
+    o.transform().SetPosition({0, 0, z});
+    o.transform().SetEulerAngles({-90, 0, 0});  // the x-z plane turned to face -z
+    auto mesh = Primitives::Plane(size, size);
+    o.AddComponent<MeshFilter>().mesh = mesh;
+    o.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(m));
+    return o;
+}
+
+MaterialPtr Unlit(const std::string& shader, Color c, const std::string& texture = "") {
+    auto m = std::make_shared<Material>();
+    m->shader = shader;
+    m->color = c;
+    m->mainTexture = texture;
+    return m;
+}
+
+bool Near(Color a, Color b, float tol = 0.06f) {
+    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+}
+}  // namespace
+
+TEST_F(OffscreenRenderer, TexturedQuadShowsTheTextureCornersWhereTheyBelong) {
+    Runtime& rt = *this->rt;
+    Image img(2, 2);
+    img.SetPixel(0, 0, Colors::red);                 // bottom left
+    img.SetPixel(1, 0, Colors::green);               // bottom right
+    img.SetPixel(0, 1, Colors::blue);                // top left
+    img.SetPixel(1, 1, Color(1, 1, 0, 1));           // top right
+    auto tex = std::make_shared<Texture>(img, "corners");
+    tex->filter = TextureFilter::Point;
+    tex->mipmaps = false;
+    TextureRegistry::Register("test/corners", tex);
+    cam->GetComponent<Camera>()->orthographic = true;
+    cam->GetComponent<Camera>()->orthographicSize = 1;
+    Quad(rt, "Q", 5, 2.0f, Unlit("Unlit/Texture", Colors::white, "test/corners"));
+    rt.Frame(0.02f);
+    auto shot = gl->ReadPixels(window->width(), window->height());
+    ASSERT_TRUE(shot);
+    int w = shot->width(), h = shot->height();
+    // The quad fills the height; the middle square of the wider window holds it.
+    int x0 = w / 2 - h / 2 + 4, x1 = w / 2 + h / 2 - 4;
+    EXPECT_TRUE(Near(shot->GetPixel(x0, 4), Colors::red));
+    EXPECT_TRUE(Near(shot->GetPixel(x1, 4), Colors::green));
+    EXPECT_TRUE(Near(shot->GetPixel(x0, h - 4), Colors::blue));
+    EXPECT_TRUE(Near(shot->GetPixel(x1, h - 4), Color(1, 1, 0, 1)));
+    TextureRegistry::Unregister("test/corners");
+}
+
+TEST_F(OffscreenRenderer, MissingOrEmptyTexturesDrawTheCheckerAndWarnOnce) {
+    Runtime& rt = *this->rt;
+    TextureRegistry::Register("test/empty", std::make_shared<Texture>(Image(0, 0), "empty"));
+    Quad(rt, "A", 5, 20, Unlit("Unlit/Texture", Colors::white, "no/such/texture"));
+    Log::StartCapture();
+    rt.Frames(3, 0.02f);
+    auto lines = Log::StopCapture();
+    int warnings = 0;
+    for (auto& l : lines) warnings += l.text.find("no/such/texture") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    Color c = Centre();
+    EXPECT_TRUE(Near(c, Color(1, 0, 1, 1)) || Near(c, Colors::black)) << "magenta or black squares";
+    TextureRegistry::Unregister("test/empty");
+}
+
+TEST_F(OffscreenRenderer, TransparentQuadsBlendFarToNearWhateverTheirOrder) {
+    Runtime& rt = *this->rt;
+    // Made near first: drawn in creation order the far one would cover it.
+    Quad(rt, "Near", 5, 20, Unlit("Unlit/Transparent", Color(1, 0, 0, 0.5f)));
+    Quad(rt, "Far", 8, 20, Unlit("Unlit/Transparent", Color(0, 0, 1, 0.5f)));
+    gl->clearColor = Colors::black;
+    rt.Frame(0.02f);
+    Color c = Centre();
+    // Blue first then red over it: red 0.5, blue 0.25.
+    EXPECT_NEAR(c.r, 0.5f, 0.05f);
+    EXPECT_NEAR(c.b, 0.25f, 0.05f);
+}
+
+TEST_F(OffscreenRenderer, CameraIntoATargetFeedsAQuadAndCanBeReadBack) {
+    Runtime& rt = *this->rt;
+    RenderTexture target(32, 32);
+    target.name = "test/target";
+    target.readBackRequested = true;
+    SceneObject& side = rt.CreateObject("SideCam");
+    auto& sideCam = side.AddComponent<Camera>();
+    sideCam.targetTexture = &target;
+    sideCam.clearFlags = CameraClearFlags::SolidColor;
+    sideCam.backgroundColor = Colors::green;
+    sideCam.cullingMask = 1u << 5;  // sees nothing: only its clear colour
+    Quad(rt, "Screen", 5, 20, Unlit("Unlit/Texture", Colors::white, "test/target"));
+    rt.Frame(0.02f);
+    EXPECT_TRUE(Near(Centre(), Colors::green));
+    EXPECT_EQ(target.drawCount, 1);
+    ASSERT_TRUE(target.snapshot);
+    EXPECT_TRUE(Near(target.snapshot->GetPixel(16, 16), Colors::green));
+
+    // On demand: drawn only when asked.
+    sideCam.renderOnDemand = true;
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(target.drawCount, 1);
+    sideCam.Render();
+    rt.Frame(0.02f);
+    EXPECT_EQ(target.drawCount, 2);
+    // A target of no size is never made.
+    RenderTexture none(0, 0);
+    sideCam.targetTexture = &none;
+    sideCam.Render();
+    rt.Frame(0.02f);
+    EXPECT_EQ(none.drawCount, 0);
+}
+
+TEST_F(OffscreenRenderer, CullingMaskAndFrustumSkipObjects) {
+    Runtime& rt = *this->rt;
+    SceneObject& hidden = Quad(rt, "OtherLayer", 5, 20, Unlit("Unlit/Color", Colors::red));
+    hidden.SetLayer(3);
+    cam->GetComponent<Camera>()->cullingMask = ~(1u << 3);
+    Quad(rt, "Behind", -5, 20, Unlit("Unlit/Color", Colors::red));
+    rt.Frame(0.02f);
+    EXPECT_EQ(gl->stats().culled, 2);
+    EXPECT_EQ(gl->stats().drawCalls, 0);
+    EXPECT_FALSE(Near(Centre(), Colors::red));
+}
+
+TEST_F(OffscreenRenderer, ProjectorDarkensOnlyReceiversOnItsLayers) {
+    Runtime& rt = *this->rt;
+    auto& c = *cam->GetComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 2;
+    SceneObject& left = Quad(rt, "Receiver", 5, 2, Unlit("Unlit/Color", Colors::white));
+    left.transform().SetPosition({-1.2f, 0, 5});
+    SceneObject& right = Quad(rt, "Ignored", 5, 2, Unlit("Unlit/Color", Colors::white));
+    right.transform().SetPosition({1.2f, 0, 5});
+    right.SetLayer(4);
+    SceneObject& p = rt.CreateObject("Projector");
+    auto& proj = p.AddComponent<Projector>();
+    proj.orthographicSize = 4;
+    proj.strength = 1;
+    proj.ignoreLayers = 1u << 4;
+    p.transform().SetPosition({0, 0, 0});  // looking along +z like the camera: a blob in the middle
+    rt.Frame(0.02f);
+    auto shot = gl->ReadPixels(window->width(), window->height());
+    int w = shot->width(), h = shot->height();
+    float scale = h / 4.0f;  // pixels per metre
+    Color l = shot->GetPixel(static_cast<int>(w / 2 - 0.4f * scale), h / 2);
+    Color r = shot->GetPixel(static_cast<int>(w / 2 + 0.4f * scale), h / 2);
+    EXPECT_LT(l.r, 0.8f) << "the receiver is darkened";
+    EXPECT_GT(r.r, 0.95f) << "the ignored layer is not";
+}
+
+TEST_F(OffscreenRenderer, ParticleBurstCoversTheScreenThenFades) {
+    Runtime& rt = *this->rt;
+    gl->clearColor = Colors::black;
+    SceneObject& o = rt.CreateObject("Burst");
+    o.transform().SetPosition({0, 0, 10});
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.emissionRate = 0;
+    ps.startSpeed = 0;
+    ps.shapeRadius = 3;
+    ps.startLifetime = 1;
+    ps.startSize = 2;
+    ps.blend = ParticleBlend::Additive;
+    ps.startColor = Colors::white;
+    ps.endColor = Color(1, 1, 1, 0);
+    ps.Emit(30);
+    rt.Frame(0.1f);
+    // Pixels lit, and the light they hold in all.
+    auto measure = [&] {
+        auto shot = gl->ReadPixels(window->width(), window->height());
+        int n = 0;
+        float sum = 0;
+        for (int y = 0; y < shot->height(); y += 2)
+            for (int x = 0; x < shot->width(); x += 2) {
+                float r = shot->GetPixel(x, y).r;
+                n += r > 0.2f;
+                sum += r;
+            }
+        return std::pair{n, sum};
+    };
+    auto [early, light] = measure();
+    EXPECT_GT(early, 50) << "the burst covers a patch of the screen";
+    rt.Frames(7, 0.1f);
+    auto [late, dim] = measure();
+    EXPECT_GT(late, 0);
+    EXPECT_LT(dim, light * 0.5f) << "and fades towards the end of its life";
+    rt.Frames(5, 0.1f);
+    EXPECT_EQ(measure().first, 0) << "then it is gone";
+}
+
+TEST_F(OffscreenRenderer, DrawnSeaSurfaceMatchesTheCpuWaveHeights) {
+    Runtime& rt = *this->rt;
+    auto& c = *cam->GetComponent<Camera>();
+    c.orthographic = true;
+    c.orthographicSize = 20;
+    c.nearClipPlane = 1;
+    c.farClipPlane = 101;
+    cam->transform().SetPosition({3, 50, 7});
+    cam->transform().SetEulerAngles({90, 0, 0});
+    auto& sea = rt.CreateObject("Sea").AddComponent<WaterSurface>();
+    sea.radius = 60;
+    sea.resolution = 256;
+    sea.waveHeight = 2;
+    sea.waveLength = 25;
+    sea.waveDirection = 30;
+    rt.Frames(10, 0.05f);
+    const float t = static_cast<float>(rt.time());
+    int w = window->width(), h = window->height();
+    float perPixel = 40.0f / h;
+    for (auto [px, py] : {std::pair{w / 2, h / 2}, {w / 4, h / 3}, {3 * w / 4, 2 * h / 3}, {w / 3, 3 * h / 4}}) {
+        auto d = gl->ReadDepth(px, py);
+        ASSERT_TRUE(d);
+        float eyeDepth = 1 + *d * 100;  // orthographic depth is linear from near to far
+        float drawn = 50 - eyeDepth;
+        // Looking down with +z up the screen: x right, z up.
+        float x = 3 + (px + 0.5f - w / 2.0f) * perPixel, z = 7 + (py + 0.5f - h / 2.0f) * perPixel;
+        EXPECT_NEAR(drawn, sea.SampleHeight(x, z, t), 0.12f) << "at " << x << "," << z;
+    }
+}
+
+TEST_F(OffscreenRenderer, OverlayDrawsTexturedQuadsInsideTheirClip) {
+    Runtime& rt = *this->rt;
+    gl->clearColor = Colors::black;
+    auto& overlay = rt.System<Overlay>();
+    auto tex = std::make_shared<Texture>(Image(4, 4, Colors::green), "green");
+    overlay.AddProducer([&](OverlayList& l) {
+        float w = static_cast<float>(l.screenWidth), h = static_cast<float>(l.screenHeight);
+        auto quad = [&](OverlayCommand& cmd, Color c) {
+            l.AddQuad(cmd, {{0, 0}, {0, 0}, c}, {{w, 0}, {1, 0}, c}, {{w, h}, {1, 1}, c}, {{0, h}, {0, 1}, c});
+        };
+        PixelRect left{0, 0, static_cast<int>(w / 2), static_cast<int>(h)};
+        quad(l.Command(tex.get(), nullptr, OverlayBlend::Alpha, &left), Colors::white);
+        PixelRect none{0, 0, 0, 0};
+        quad(l.Command(nullptr, nullptr, OverlayBlend::Alpha, &none), Colors::red);  // clips everything
+    });
+    rt.Frame(0.02f);
+    auto shot = gl->ReadPixels(window->width(), window->height());
+    EXPECT_TRUE(Near(shot->GetPixel(10, 10), Colors::green));
+    EXPECT_TRUE(Near(shot->GetPixel(window->width() - 10, 10), Colors::black));
+}
+
+TEST_F(OffscreenRenderer, GpuBuffersOfDestroyedMeshesAreFreed) {
+    Runtime& rt = *this->rt;
+    for (int i = 0; i < 5; ++i) Quad(rt, "M" + std::to_string(i), 5, 1, Unlit("Unlit/Color", Colors::white));
+    rt.Frame(0.02f);
+    EXPECT_EQ(gl->stats().gpuMeshes, 5);
+    for (int i = 0; i < 5; ++i) rt.Destroy(rt.Find("M" + std::to_string(i)));
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(gl->stats().gpuMeshes, 0);
+}
+
+TEST_F(OffscreenRenderer, BrokenMeshesAndUnknownShadersNeverReachTheDriver) {
+    Runtime& rt = *this->rt;
+    SceneObject& bad = Quad(rt, "Bad", 5, 20, Unlit("Unlit/Color", Colors::red));
+    bad.GetComponent<MeshFilter>()->mesh->triangles.push_back(999);
+    bad.GetComponent<MeshFilter>()->mesh->triangles.push_back(0);
+    bad.GetComponent<MeshFilter>()->mesh->triangles.push_back(1);
+    Quad(rt, "Odd", 6, 20, Unlit("No/Such/Shader", Colors::white));
+    Log::StartCapture();
+    rt.Frames(2, 0.02f);
+    std::string all;
+    for (auto& l : Log::StopCapture()) all += l.text + "\n";
+    EXPECT_NE(all.find("indices past"), std::string::npos) << all;
+    EXPECT_NE(all.find("unknown shader 'No/Such/Shader'"), std::string::npos) << all;
+    EXPECT_EQ(gl->stats().drawCalls, 1) << "only the fallback-drawn quad";
 }
