@@ -32,6 +32,8 @@ std::string MissingWorldData() {
     for (const char* name : {"tworld/data/airports", "tworld/data/cities", "tworld/data/buildings"})
         if (!engine::Resources::Exists(name)) texts += std::string(texts.empty() ? "" : ", ") + name;
     if (!texts.empty()) return "world data missing: " + texts;
+    // A file of the right name that holds no airport (garbage, another format) is no world.
+    if (TW_Main::LoadAirports().empty()) return "world data holds no airports: tworld/data/airports";
     for (const char* name : {"tworld/heights/heightdata_0", "tworld/heights/settings"})
         if (!engine::Resources::Exists(name)) return "terrain height images missing: run scripts/setup";
     return {};

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Options.h"
@@ -75,12 +76,18 @@ TEST_F(CommandLineTest, EveryCommandNamesWhatTheDataFolderLacks) {
     const fs::path texts = dir / "texts";
     fs::create_directories(texts / "tworld");
     fs::create_directory_symlink(fs::path(ONDAVAR_DATA_DIR) / "tworld" / "data", texts / "tworld" / "data");
+    // The world texts' names, with garbage in them.
+    const fs::path garbage = dir / "garbage";
+    fs::create_directories(garbage / "tworld" / "data");
+    for (const char* name : {"airports", "cities", "buildings"})
+        std::ofstream(garbage / "tworld" / "data" / name) << "\x89PNG\r\n\x1a\n<html>not world data</html>\n";
     struct Case {
         fs::path data;
         const char* expected;
     };
     const Case cases[] = {
         {empty, "world data missing: tworld/data/airports"},
+        {garbage, "world data holds no airports: tworld/data/airports"},
         {texts, "terrain height images missing: run scripts/setup"},
     };
     for (const Case& c : cases)
