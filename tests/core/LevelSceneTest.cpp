@@ -1,6 +1,14 @@
 // A play item taken through every game state in the real level scene: the menu state of start-up,
-// the intro, flight, a win, the next play item, a crash and the menu scene afterwards.
+// the intro, flight, a win, the next play item, a crash and the menu scene afterwards; what the
+// bootstrap and the level do for the platform (screen awake, saved pictures).
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "cockpit/InputManager.h"
+#include "engine/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "tests/core/LevelFixture.h"
@@ -97,3 +105,28 @@ TEST_F(LevelSceneTest, ATestStartsAirportHoldsForTheRunAndLeavesTheStoredOne) {
 }
 
 }  // namespace
+
+TEST_F(LevelSceneTest, TheBootstrapKeepsTheScreenAwake) {
+    engine::Screen::sleepTimeout = engine::Screen::kSystemSleep;
+    Open("0101");
+    EXPECT_EQ(engine::Screen::sleepTimeout, engine::Screen::kNeverSleep);
+}
+
+TEST_F(LevelSceneTest, SaveTextureWritesAPngAndEndsAFrameLater) {
+    FixtureLevel& level = Open("0101");
+    const auto path = std::filesystem::temp_directory_path() / ("ondavar-texture-" + std::to_string(::getpid()) + ".png");
+    engine::Image image(4, 2);
+    image.SetPixel(1, 1, engine::Color(1, 0, 0, 1));
+    level.SaveTexture(std::make_shared<engine::Texture>(image, "shot"), path.string());
+    EXPECT_TRUE(level.lastTextureSaved);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes = engine::Image::Decode(file);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->width(), 4);
+    EXPECT_EQ(bytes->GetPixel(1, 1).r, 1);
+    level.SaveTexture(nullptr, path.string());
+    EXPECT_FALSE(level.lastTextureSaved);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}

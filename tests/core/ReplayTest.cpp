@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frontend/MenuViewReplay.h"
 #include "missions/ReplayCamera.h"
+#include "missions/ReplayCameraDynamic.h"
 #include "world/TW_WorldManager.h"
 
 using engine::Vec3;
@@ -238,6 +239,45 @@ TEST_F(ReplayCameraTest, AnImportantCameraComesFirstThenTheButtonCyclesToFollow)
     EXPECT_EQ(page.CameraTitle, "FOLLOW");
     level.NextReplayCamera();
     EXPECT_EQ(page.CameraTitle, "NEAR") << "from the start of the list again";
+}
+
+TEST_F(ReplayCameraTest, TheRovingCameraDrawsShotsAheadHighEnoughAndRedrawsThem) {
+    Level_Replay& level = Recorded();
+    Aircraft& a = *level.ActiveAircraft;
+    engine::SceneObject& ground = rt.CreateObject("hill");
+    ground.SetLayer(15);
+    ground.transform().SetPosition(Vec3(0, 380, 0));
+    ground.AddComponent<engine::BoxCollider>().SetSize(Vec3(100000, 2, 100000));
+    auto& cam = rt.CreateObject("roving").AddComponent<ReplayCameraDynamic>();
+    cam.SetEnabled(false);
+    Seconds(20);  // a recording long enough to watch 15 s of it
+    OpenReplayPage();
+    ASSERT_EQ(level.replayCameras.size(), 1u);
+    level.SetReplayCamera(0);
+    EXPECT_TRUE(cam.enabled());
+    for (int shot = 0; shot < 20; ++shot) {
+        a.transform().SetPosition(Vec3(0, shot % 2 ? 390 : 1000, 0));
+        a.transform().SetEulerAngles(Vec3(0, 90, 0));
+        a.Velocita = 100;
+        cam.Reset();
+        SCOPED_TRACE(shot);
+        EXPECT_GE(cam.shotTime, 5);
+        EXPECT_LT(cam.shotTime, 14.001f);
+        EXPECT_GE(cam.initialPosition.y, 381 + ReplayCameraDynamic::kMinAboveGround) << "above the hill's top";
+        EXPECT_GE(cam.initialPosition.x, 0.7f * 100 * cam.shotTime - 1) << "ahead along the vehicle's heading";
+        EXPECT_LE(cam.initialPosition.x, 100 * cam.shotTime + 1);
+        EXPECT_GE(cam.distance, 150);
+        EXPECT_LT(cam.distance, 300);
+        EXPECT_GE(cam.speed, 5);
+        EXPECT_LT(cam.speed, 20);
+    }
+    const int shots = cam.shots;
+    level.InitReplay(0);
+    level.StartReplay();
+    Seconds(15);
+    EXPECT_EQ(level.ActiveReplayCamera(), &cam);
+    EXPECT_GT(cam.shots, shots) << "a new shot once the time allowed has run out";
+    EXPECT_NEAR(engine::Distance(cam.transform().position(), cam.initialPosition), cam.distance, 1) << "on its orbit";
 }
 
 }  // namespace
