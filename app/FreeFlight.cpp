@@ -112,18 +112,22 @@ FlightSample FreeFlight::Sample() const {
         s.lat = world_->CurrentLatitude;
         s.lon = world_->CurrentLongitude;
     }
-    if (Aircraft* a = vehicle_.get()) {
-        s.state = AereoStateName(a->Stato);
-        s.position = a->transform().position();
-        s.altitude = s.position.y;
-        s.agl = a->Altitude;
-        s.speedKn = a->Velocita / 0.514444f;
-        s.heading = a->transform().eulerAngles().y;
-        s.fuel = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
-    } else {
-        s.state = "NONE";
-    }
+    FillVehicleSample(s, vehicle_.get());
     return s;
+}
+
+void FillVehicleSample(FlightSample& s, const Aircraft* a) {
+    if (!a) {
+        s.state = "NONE";
+        return;
+    }
+    s.state = AereoStateName(a->Stato);
+    s.position = a->transform().position();
+    s.altitude = s.position.y;
+    s.agl = a->Altitude;
+    s.speedKn = a->Velocita / 0.514444f;
+    s.heading = a->transform().eulerAngles().y;
+    s.fuel = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
 }
 
 std::string FormatSample(const FlightSample& s) {

@@ -63,6 +63,9 @@ private:
     InputManager* hub_ = nullptr;
 };
 
+// The vehicle's part of a sample (state, position, heights, speed, heading, fuel); "NONE" without one.
+void FillVehicleSample(FlightSample& s, const Aircraft* a);
+
 // One key=value line of a sample, as the headless command prints it.
 std::string FormatSample(const FlightSample& s);
 

@@ -96,18 +96,7 @@ FlightSample PlayItemRun::Sample() const {
         s.lon = world->CurrentLongitude;
     }
     Level* l = level();
-    Aircraft* a = l ? l->ActiveAircraft.get() : nullptr;
-    if (!a) {
-        s.state = "NONE";
-        return s;
-    }
-    s.state = AereoStateName(a->Stato);
-    s.position = a->transform().position();
-    s.altitude = s.position.y;
-    s.agl = a->Altitude;
-    s.speedKn = a->Velocita / 0.514444f;
-    s.heading = a->transform().eulerAngles().y;
-    s.fuel = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
+    FillVehicleSample(s, l ? l->ActiveAircraft.get() : nullptr);
     return s;
 }
 

@@ -64,8 +64,8 @@ GUIMessage& AddMessageBar(SceneObject& root, const char* name) {
 }
 
 // Replay cameras around the scenario's airport at the scene origin: one by the tower that a
-// replay starts with, one at each runway end, and the roving one that follows the vehicle
-// anywhere. The replay layer enables them one at a time.
+// replay starts with, one at each runway end, and roving ones that follow the vehicle
+// anywhere or near the airport. The replay layer enables them one at a time.
 void AddReplayCameras(Scene& scene) {
     SceneObject& root = scene.CreateObject("ReplayCameras");
     struct Fixed {
@@ -82,11 +82,15 @@ void AddReplayCameras(Scene& scene) {
         cam.ReplayCameraName = f.name;
         cam.SetEnabled(false);
     }
-    SceneObject& roving = root.CreateChild("Cinema");
-    auto& cam = roving.AddComponent<ReplayCameraDynamic>();
-    cam.AlwaysInclude = true;
-    cam.ReplayCameraName = "Cinema";
-    cam.SetEnabled(false);
+    // Two roving cameras: one offered wherever the vehicle is, one only near the airport.
+    for (bool everywhere : {true, false}) {
+        SceneObject& roving = root.CreateChild(everywhere ? "Cinema" : "Cinema Airport");
+        roving.transform().SetPosition(Vec3(0, 200, 1000));
+        auto& cam = roving.AddComponent<ReplayCameraDynamic>();
+        cam.AlwaysInclude = everywhere;
+        cam.ReplayCameraName = "Cinema";
+        cam.SetEnabled(false);
+    }
 }
 
 void BuildManager(SceneObject& root) {

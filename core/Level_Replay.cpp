@@ -70,14 +70,7 @@ void Level_Replay::PlayStep(float dt) {
     lastReplayFrame = replayTime;
     if (replayFrames.empty()) return;
     if (replayIndex < 0 || replayIndex >= static_cast<int>(replayFrames.size())) replayIndex = 0;
-    const ReplayFrame& frame = replayFrames[replayIndex];
-    for (const auto& ref : ReplayObjectList) {
-        SceneObject* o = ref.get();
-        if (!o) continue;
-        const ObjectFrame* entry = frame.Find(ReplayFrame::KeyOf(*o));
-        ReplayObject* r = entry ? ReplayerOf(*o) : nullptr;
-        if (r) r->SetReplayFrame(*entry);
-    }
+    ApplyFrame(replayFrames[replayIndex], false);
     if (replayIndex == static_cast<int>(replayFrames.size()) - 1) {
         // The end: back to the first frame, paused until the player presses play.
         InitReplay(0);
@@ -87,6 +80,20 @@ void Level_Replay::PlayStep(float dt) {
     }
     if (replayCameraIndex >= 0)
         if (ReplayCamera* cam = ActiveReplayCamera()) cam->AnimationStep();
+}
+
+void Level_Replay::ApplyFrame(const ReplayFrame& frame, bool seek) {
+    // Objects without an entry (created after the frame was taken) stay as they are.
+    for (const auto& ref : ReplayObjectList) {
+        SceneObject* o = ref.get();
+        const ObjectFrame* entry = o ? frame.Find(ReplayFrame::KeyOf(*o)) : nullptr;
+        ReplayObject* r = entry ? ReplayerOf(*o) : nullptr;
+        if (!r) continue;
+        if (seek)
+            r->InitReplay(*entry);
+        else
+            r->SetReplayFrame(*entry);
+    }
 }
 
 // ---- Seeking and playing ----
@@ -100,14 +107,7 @@ void Level_Replay::InitReplay(int index) {
     Time::SetTimeScale(0);
     if (count == 0) return;
     if (Aircraft* a = ActiveAircraft.get()) a->SetEnabled(false);
-    const ReplayFrame& frame = replayFrames[replayIndex];
-    for (const auto& ref : ReplayObjectList) {
-        SceneObject* o = ref.get();
-        if (!o) continue;
-        const ObjectFrame* entry = frame.Find(ReplayFrame::KeyOf(*o));
-        ReplayObject* r = entry ? ReplayerOf(*o) : nullptr;
-        if (r) r->InitReplay(*entry);
-    }
+    ApplyFrame(replayFrames[replayIndex], true);
     replayCameras.clear();
     for (ReplayCamera* cam : Runtime::Current().FindObjectsOfType<ReplayCamera>()) replayCameras.emplace_back(cam);
     if (replayCameraIndex == -2)

@@ -63,6 +63,8 @@ public:
 protected:
     void TakeFrame();
     void PlayStep(float dt);
+    // Each registered object's entry of the frame: a playback step, or the start of a seek.
+    void ApplyFrame(const ReplayFrame& frame, bool seek);
     void SetVehicleSoundsPaused(bool paused);
     // The vehicle's position in a frame, when the frame holds it.
     bool VehiclePositionIn(const ReplayFrame& frame, engine::Vec3& position) const;

@@ -8,18 +8,9 @@
 #include <algorithm>
 
 #include "engine/PreferencesStore.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
-
-std::string RunCommand(const std::string& command, int& rc) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    rc = pclose(pipe);
-    return out;
-}
 
 bool HasLine(const std::string& out, const std::string& start, const std::string& part) {
     size_t at = out.find(start);

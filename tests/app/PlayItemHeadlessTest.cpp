@@ -19,18 +19,9 @@
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
-
-std::string RunCommand(const std::string& command, int& rc) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    rc = pclose(pipe);
-    return out;
-}
 
 TEST(PlayItemHeadless, AnItemWithoutItsLevelNamesTheMissingTemplate) {
     const auto prefs = std::filesystem::temp_directory_path() / ("ondavar-playitem-" + std::to_string(::getpid()) + ".db");
