@@ -74,7 +74,7 @@ protected:
         prefs_ = std::filesystem::temp_directory_path() / ("ondavar-playitem-run-" + std::to_string(::getpid()) + ".db");
         app::Options o;
         o.prefsFile = prefs_.string();
-        ASSERT_TRUE(app::Startup(o, true));
+        ASSERT_TRUE(app::Startup(o));
         engine::Log::SetQuiet(true);
         Master::ResetForTests();
         Master::EnsureStarted();

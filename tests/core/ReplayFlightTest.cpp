@@ -131,6 +131,23 @@ TEST_F(ReplayFlightTest, TakeOffAndClimbWinsThenReplaysFrameByFrame) {
     const Vec3 first = level.replayFrames[0].Find(vehicle)->Position;
     EXPECT_LT(engine::Distance(har.transform().position(), first), 1e-3f);
     EXPECT_EQ(Master::GameState(), eGameState::WIN) << "the replay leaves the level's end as it was";
+
+    // Play and pause carry the vehicle's sounds along.
+    AircraftAudio& audio = *har.aircraftAudio;
+    level.PlayPauseReplay();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(audio.EngineSoundSource->isPlaying());
+    audio.GearSoundSource->Play();
+    level.PlayPauseReplay();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(audio.EngineSoundSource->isPlaying());
+    EXPECT_TRUE(audio.GearSoundSource->isPaused()) << "paused where it was, not stopped";
+    level.PlayPauseReplay();
+    EXPECT_TRUE(audio.GearSoundSource->isPlaying());
+    page.Back();
+    EXPECT_EQ(Page(), "Win");
+    EXPECT_FALSE(Master::Replay());
+    EXPECT_FALSE(audio.EngineSoundSource->isPlaying());
 }
 
 }  // namespace
