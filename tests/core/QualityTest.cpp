@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/DynamicBuildCode.h"
+#include "core/DynamicBuildCodeWgtLabel.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "core/Master.h"
 #include "core/RandomMusic.h"
 #include "core/SafeAreaConf.h"
@@ -262,6 +266,30 @@ TEST_F(QualityTest, MissingBuildCodeIsLookedForAgainOnTheNextRead) {
     engine::Resources::AddMemoryText("buildcode", "500;3.0.0;9");
     EXPECT_EQ(DynamicBuildCode::BuildCode(), "500");
     EXPECT_EQ(DynamicBuildCode::NativeBuildCode(), "9");
+    engine::Resources::SetRoot(root);
+}
+
+TEST_F(QualityTest, TheBuildCodeLabelShowsTheNativeCodeThenTheBuildCode) {
+    struct Case {
+        const char* resource;  // null: none
+        const char* shown;
+    };
+    const std::string root = engine::Resources::Root();
+    engine::Resources::SetRoot(ONDAVAR_TEST_DATA_DIR "/no-such-folder");
+    for (const Case c : {Case{"412;2.1.0;77", "77 412"}, Case{"412;2.1.0;", "412"}, Case{nullptr, ""}}) {
+        SCOPED_TRACE(c.resource ? c.resource : "no resource");
+        DynamicBuildCode::ResetForTests();
+        engine::Resources::ClearMemory();
+        if (c.resource) engine::Resources::AddMemoryText("buildcode", c.resource);
+        engine::Runtime rt;
+        engine::SceneObject& o = rt.CreateObject("BuildCode");
+        auto& label = o.AddComponent<engine::Label>();
+        label.SetText("placeholder");
+        o.AddComponent<DynamicBuildCodeWgtLabel>();
+        rt.Frame(0.02f);
+        EXPECT_EQ(label.text(), c.shown);
+    }
+    engine::Resources::ClearMemory();
     engine::Resources::SetRoot(root);
 }
 
