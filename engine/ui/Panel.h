@@ -9,7 +9,9 @@ namespace engine {
 class Panel : public Widget {
 public:
     bool clipping = false;  // clip descendants to this panel's rectangle
-    // Clipping is a hard scissor on the window's pixels: its edges are as sharp as the pixels.
+    // Width of the fade at the clipping edges, in UI units (0: a hard edge). The fade needs the
+    // quads to be axis-aligned on screen to be exact; rotated ones fade by their corners.
+    Vec2 clipSoftness{0};
 };
 
 }  // namespace engine

@@ -90,11 +90,16 @@ size_t UiRoot::OpenRun(Panel& p, const Context& parent, const Affine2& toPixels,
     run.widgets.clear();
     bool first = runCount_ == 0;
     run.clipped = !first && runs_[parent.run].clipped;
-    if (run.clipped) run.clip = runs_[parent.run].clip;
+    run.soft = Vec2(0);
+    if (run.clipped) {
+        run.clip = runs_[parent.run].clip;
+        run.soft = runs_[parent.run].soft;
+    }
     if (p.clipping) {
         UiRect bounds = toPixels.Bounds(rect);
         run.clip = run.clipped ? run.clip.Intersect(bounds) : bounds;
         run.clipped = true;
+        run.soft = glm::max(Vec2(0), p.clipSoftness * scale_);
     }
     return runCount_++;
 }
@@ -147,9 +152,65 @@ void UiRoot::Emit(OverlayList& list) {
         const Affine2& m = w->toPixels_;
         Color tint = w->tint_;
         auto corner = [&](const UiVertex& v) { return OverlayVertex{m.Apply(v.position), v.uv, v.color * tint}; };
-        for (size_t q = 0; q + 3 < mesh.size(); q += 4)
-            list.AddQuad(cmd, corner(mesh[q]), corner(mesh[q + 1]), corner(mesh[q + 2]), corner(mesh[q + 3]));
+        bool soft = run.clipped && (run.soft.x > 0 || run.soft.y > 0);
+        for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
+            OverlayVertex v[4] = {corner(mesh[q]), corner(mesh[q + 1]), corner(mesh[q + 2]), corner(mesh[q + 3])};
+            if (soft) EmitSoft(list, cmd, run, v);
+            else list.AddQuad(cmd, v[0], v[1], v[2], v[3]);
+        }
     }
+}
+
+namespace {
+// How much of a soft clip edge's fade a pixel point keeps: 0 on the edge, 1 past the fade.
+float Fade(const UiRect& clip, Vec2 soft, Vec2 p) {
+    float f = 1;
+    for (int i = 0; i < 2; ++i)
+        if (soft[i] > 0) f *= std::clamp(std::min(p[i] - clip.min[i], clip.max[i] - p[i]) / soft[i], 0.0f, 1.0f);
+    return f;
+}
+OverlayVertex Blend(const OverlayVertex* q, float s, float t) {
+    // Bilinear over an axis-aligned quad: s across (bl to br), t up (bl to tl).
+    auto mix2 = [&](auto a, auto b, auto c, auto d) { return (a * (1 - s) + b * s) * (1 - t) + (d * (1 - s) + c * s) * t; };
+    return {mix2(q[0].position, q[1].position, q[2].position, q[3].position),
+            mix2(q[0].uv, q[1].uv, q[2].uv, q[3].uv),
+            mix2(q[0].color, q[1].color, q[2].color, q[3].color)};
+}
+}  // namespace
+
+void UiRoot::EmitSoft(OverlayList& list, OverlayCommand& cmd, const PanelRun& run, const OverlayVertex* q) {
+    const UiRect& c = run.clip;
+    Vec2 p0 = q[0].position, p2 = q[2].position;
+    bool aligned = std::abs(q[0].position.y - q[1].position.y) < 1e-3f && std::abs(q[1].position.x - q[2].position.x) < 1e-3f &&
+                   std::abs(q[2].position.y - q[3].position.y) < 1e-3f && std::abs(q[3].position.x - q[0].position.x) < 1e-3f &&
+                   p2.x > p0.x && p2.y > p0.y;
+    if (!aligned) {
+        OverlayVertex v[4] = {q[0], q[1], q[2], q[3]};
+        for (auto& x : v) x.color.a *= Fade(c, run.soft, x.position);
+        list.AddQuad(cmd, v[0], v[1], v[2], v[3]);
+        return;
+    }
+    // Cut the quad where the fades begin so the alpha ramps are exact along each axis.
+    float xs[4], ys[4];
+    int nx = 0, ny = 0;
+    xs[nx++] = 0;
+    for (float cut : {c.min.x + run.soft.x, c.max.x - run.soft.x})
+        if (run.soft.x > 0 && cut > p0.x && cut < p2.x) xs[nx++] = (cut - p0.x) / (p2.x - p0.x);
+    xs[nx++] = 1;
+    ys[ny++] = 0;
+    for (float cut : {c.min.y + run.soft.y, c.max.y - run.soft.y})
+        if (run.soft.y > 0 && cut > p0.y && cut < p2.y) ys[ny++] = (cut - p0.y) / (p2.y - p0.y);
+    ys[ny++] = 1;
+    std::sort(xs, xs + nx);
+    std::sort(ys, ys + ny);
+    for (int j = 0; j + 1 < ny; ++j)
+        for (int i = 0; i + 1 < nx; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            OverlayVertex v[4] = {Blend(q, xs[i], ys[j]), Blend(q, xs[i + 1], ys[j]), Blend(q, xs[i + 1], ys[j + 1]),
+                                  Blend(q, xs[i], ys[j + 1])};
+            for (auto& x : v) x.color.a *= Fade(c, run.soft, x.position);
+            list.AddQuad(cmd, v[0], v[1], v[2], v[3]);
+        }
 }
 
 Widget* UiRoot::Pick(Vec2 pixels) const {

@@ -48,7 +48,8 @@ private:
         Panel* panel = nullptr;
         int order = 0;
         bool clipped = false;
-        UiRect clip;  // window pixels
+        UiRect clip;       // window pixels
+        Vec2 soft{0};      // fade width at the clip edges, pixels
         struct Entry {
             int order;  // in the tree
             int group;  // the texture's first appearance in the run, so same-depth runs batch
@@ -62,6 +63,7 @@ private:
         Color tint;
         size_t run;
     };
+    void EmitSoft(OverlayList& list, OverlayCommand& cmd, const PanelRun& run, const OverlayVertex* q);
     void Visit(SceneObject& obj, const Context& parent, int& order);
     void Resolve(Widget& w, const Context& parent, Context& out, int& order);
     size_t OpenRun(Panel& p, const Context& parent, const Affine2& toPixels, const UiRect& rect, int order);

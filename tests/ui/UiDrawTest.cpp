@@ -2,7 +2,9 @@
 #include "engine/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Overlay.h"
+#include "ui/OverlayRaster.h"
 #include "ui/UiFixture.h"
+#include "ui/UiTestPage.h"
 
 using namespace engine;
 
@@ -198,4 +200,60 @@ TEST_F(DrawTest, TextMeshLaysOutInMetresWithTheGlyphAtlas) {
     t.SetText("1250");
     EXPECT_TRUE(t.Refresh());
     EXPECT_EQ(t.mesh()->vertices.size(), 16u);
+}
+
+TEST_F(DrawTest, SoftClipEdgesFadeToNothingAtThePanelEdge) {
+    Panel& p = Add<Panel>("Soft", {200, 200});
+    p.clipping = true;
+    p.clipSoftness = {40, 40};
+    Add<Sprite>("Fill", {400, 400}, {}, &p.sceneObject());
+    const OverlayList& list = Build();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].indexCount, 9u * 6);  // cut where each fade begins
+    const UiRect clip = p.screenRect();
+    float soft = 40 * 720 / 768.0f;
+    for (const OverlayVertex& v : list.vertices) {
+        Vec2 in = glm::min(v.position - clip.min, clip.max - v.position);
+        float expect = std::clamp(in.x / soft, 0.0f, 1.0f) * std::clamp(in.y / soft, 0.0f, 1.0f);
+        EXPECT_NEAR(v.color.a, expect, 1e-3f);
+    }
+    // The centre piece is fully opaque and spans the unfaded middle.
+    bool opaque = false;
+    for (const OverlayVertex& v : list.vertices) opaque = opaque || v.color.a > 0.999f;
+    EXPECT_TRUE(opaque);
+}
+
+// The test page through a software rasteriser: every kind of widget lands where it should.
+TEST_F(DrawTest, TestPagePixelsAtKnownPlaces) {
+    uitest::TestPage page = uitest::BuildTestPage(*rootObject);
+    rt.Frames(3, 1 / 60.0f);
+    const OverlayList& list = rt.System<Overlay>().Build(1024, 768);  // one pixel per unit
+    Image img = uitest::Rasterise(list);
+    if (const char* out = std::getenv("ONDAVAR_UI_PAGE_PNG")) img.SavePng(out);
+    auto at = [&](Vec2 units) { return img.GetPixel(int(512 + units.x), int(384 + units.y)); };
+    auto near = [](Color c, Color e) {
+        return std::abs(c.r - e.r) < 0.03f && std::abs(c.g - e.g) < 0.03f && std::abs(c.b - e.b) < 0.03f;
+    };
+    EXPECT_TRUE(near(at({0, -280}), Color(0.3f, 0.3f, 0.3f)));          // the panel
+    EXPECT_TRUE(near(at(Vec2(-400, 170)), Color(0.1f, 0.3f, 0.9f)));  // the button fill
+    ASSERT_EQ(page.gauge->fillAmount(), 0.5f);
+    EXPECT_TRUE(near(at({-300 + 40, 0}), Colors::green));               // gauge: the right half is filled
+    EXPECT_TRUE(near(at({-300 - 40, 0}), Color(0.3f, 0.3f, 0.3f)));     // and the left half is not
+    EXPECT_TRUE(near(at({-50, 0}), Colors::red));                       // the picture's two texels
+    EXPECT_TRUE(near(at({50, 0}), Colors::blue));
+    EXPECT_TRUE(near(at({250 - 100, 0}), Color(1, 0.8f, 0.1f)));        // slider fill at 0.7
+    EXPECT_TRUE(near(at({250 + 120, 0}), Color(0.15f, 0.15f, 0.15f)));  // and the empty part
+    EXPECT_TRUE(near(at({-400, -200}), Colors::white));                 // the toggle's check mark
+    // Some of the label's pixels are the red of its colour tag, and its text is white elsewhere.
+    int red = 0, white = 0;
+    for (int y = 384 + 160; y < 384 + 240; ++y)
+        for (int x = 512 - 50; x < 512 + 350; ++x) {
+            Color c = img.GetPixel(x, y);
+            red += c.r > 0.8f && c.g < 0.3f;
+            white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+        }
+    EXPECT_GT(red, 30);
+    EXPECT_GT(white, 30);
+    // The list is clipped to its panel: nothing of the rows shows below it.
+    EXPECT_TRUE(near(at({250, -200 - 100}), Color(0.3f, 0.3f, 0.3f)));
 }
