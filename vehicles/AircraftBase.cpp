@@ -285,7 +285,9 @@ void AircraftBase::GearUp() {
 
 void AircraftBase::SetHookEnabled(bool value) {
     hookEnabled = value;
-    SetLocalAngle(goHook.get(), Axis::Pitch, value ? AngleHook : 0);
+    // The hook trails aft of its hinge: lowering it swings the tip down, which by our axes
+    // (positive pitch is nose down) is a negative pitch of the hook.
+    SetLocalAngle(goHook.get(), Axis::Pitch, value ? -AngleHook : 0);
 }
 
 void AircraftBase::SetRefuelEnabled(bool value) {

@@ -208,7 +208,8 @@ TEST_F(Airframe, TankerLockCarriesTheSpeedAndReleaseFillsTheTank) {
 TEST_F(Airframe, HookAndWingsSetOneAngleEach) {
     jet->goHook->transform().SetLocalEulerAngles(Vec3(0, 0, 7));
     jet->SetHookEnabled(true);
-    EXPECT_NEAR(jet->goHook->transform().localEulerAngles().x, jet->AngleHook, 1e-3);
+    // Lowered means tip down: a nose-up (negative) pitch of the aft-trailing hook.
+    EXPECT_NEAR(engine::DeltaAngle(0, jet->goHook->transform().localEulerAngles().x), -jet->AngleHook, 1e-3);
     EXPECT_NEAR(jet->goHook->transform().localEulerAngles().z, 7, 1e-3);
     jet->SetLandingGearUp();
     EXPECT_FALSE(jet->HookEnabled()) << "raising the gear raises the hook";

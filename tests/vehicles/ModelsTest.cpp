@@ -19,11 +19,17 @@ using namespace engine;
 
 namespace {
 
+// A model's real dimensions and the names its template wires. `span` is across x: the wing
+// span, a ship's beam, a helicopter's rotor at rest (its blades spread across). `skip` names the
+// nodes left out of the bounds: effects off until lit and loads slung below.
 struct ModelCase {
     const char* file;
     float length, span;  // m, the real type's
     int minTriangles, maxTriangles;
     std::vector<const char*> parts;
+    std::vector<std::string> skip = {"Burner"};
+    // Parts that spin, each about its own local axis through its pivot.
+    std::vector<std::pair<const char*, Vec3>> spinners = {};
 };
 
 const std::vector<const char*> kJetParts = {
@@ -36,12 +42,25 @@ std::vector<const char*> With(std::vector<const char*> parts, std::initializer_l
     return parts;
 }
 
+// What the helicopter templates wire: the rotors (`Rotor_Main_Speed`, `Rotor_Tail_Speed`), the
+// nose reference `forw`, the rescue line's start `Rope` under the winch, the doors.
+const std::vector<const char*> kHeliParts = {"Fuselage", "Windows", "Rotor_Main_Speed", "Rotor_Tail_Speed", "forw",
+                                             "CockpitCamera", "CenterOfMass", "EngineGlow", "DoorLeft", "DoorRight",
+                                             "Winch", "Rope"};
+const std::vector<std::pair<const char*, Vec3>> kRotors = {{"Rotor_Main_Speed", Vec3(0, 1, 0)},
+                                                           {"Rotor_Tail_Speed", Vec3(1, 0, 0)}};
+
 const ModelCase kModels[] = {
     {"models/HAR.glb", 14.12f, 9.25f, 2000, 15000,
      With(kJetParts, {"Rudder", "AirBrake", "TankLeft", "TankRight", "WheelMainLeg", "WheelMainDoor", "NozzleFrontLeft",
                       "NozzleFrontRight", "NozzleRearLeft", "NozzleRearRight"})},
     {"models/F35.glb", 15.67f, 10.7f, 2000, 15000,
      With(kJetParts, {"RudderLeft", "RudderRight", "SlatLeft", "SlatRight", "Burner", "Nozzle"})},
+    // Helicopters: fuselage length, main rotor diameter.
+    {"models/AB212.glb", 12.92f, 14.69f, 2000, 15000,
+     With(kHeliParts, {"Skids", "BucketHook", "BambiBucket", "BucketWater"}), {"BucketHook"}, kRotors},
+    {"models/EH101.glb", 19.53f, 18.59f, 2000, 15000,
+     With(kHeliParts, {"GearLegs", "WheelFrontLeg", "WheelLeftLeg", "WheelRightLeg", "Ramp", "RopeRescueEnd"}), {}, kRotors},
 };
 
 struct DataRoot {
@@ -81,8 +100,10 @@ TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
 
         // The hull as it stands: the afterburner flame is an effect, off until lit.
         std::vector<std::pair<const Mesh*, Mat4>> meshes;
-        for (int r : d.roots)
-            if (d.nodes[static_cast<size_t>(r)].name != "Burner") Collect(d, r, Mat4(1), meshes);
+        for (int r : d.roots) {
+            const std::string& name = d.nodes[static_cast<size_t>(r)].name;
+            if (std::find(c.skip.begin(), c.skip.end(), name) == c.skip.end()) Collect(d, r, Mat4(1), meshes);
+        }
         Vec3 lo(kInfinity), hi(-kInfinity);
         size_t outward = 0, faces = 0;
         for (const auto& [mesh, m] : meshes) {
@@ -115,6 +136,27 @@ TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
         std::set<std::string> names;
         for (const auto& n : d.nodes) names.insert(n.name);
         for (const char* part : c.parts) EXPECT_TRUE(names.count(part)) << "missing " << part;
+
+        // A spinning part balanced about its axis: its vertices' mean off the axis stays near
+        // the pivot, so it turns in place instead of orbiting.
+        for (const auto& [name, axis] : c.spinners) {
+            SCOPED_TRACE(name);
+            const auto node = std::find_if(d.nodes.begin(), d.nodes.end(), [&](const ModelNode& n) { return n.name == name; });
+            ASSERT_NE(node, d.nodes.end());
+            ASSERT_FALSE(node->primitives.empty());
+            Vec3 sum(0);
+            float reach = 0;
+            size_t count = 0;
+            for (const auto& p : node->primitives)
+                for (const Vec3& v : p.mesh->vertices) {
+                    const Vec3 off = v - axis * Dot(v, axis);
+                    sum += off;
+                    reach = std::max(reach, Magnitude(off));
+                    ++count;
+                }
+            EXPECT_GT(reach, 0.5f);
+            EXPECT_LT(Magnitude(sum / static_cast<float>(count)), 0.05f * reach);
+        }
     }
 }
 
@@ -137,6 +179,13 @@ TEST(VehicleModels, JetTemplatesWireTheModelsParts) {
         EXPECT_EQ(a->MainMaterial, go->FindPath("Model/Fuselage")->GetComponent<MeshRenderer>()->sharedMaterial());
         // The gear clip drives the legs the model holds.
         EXPECT_NE(go->FindPath("Model/GearLegs/WheelFrontLeg"), nullptr);
+        // Lowering the hook swings its wire point down and back from the stowed place.
+        const Vec3 stowed = a->Wire->transform().position();
+        go->GetComponent<Aircraft>()->SetHookEnabled(true);
+        const Vec3 lowered = a->Wire->transform().position();
+        EXPECT_LT(lowered.y, stowed.y - 0.3f);
+        go->GetComponent<Aircraft>()->SetHookEnabled(false);
+        EXPECT_NEAR(a->Wire->transform().position().y, stowed.y, 1e-3f);
         EXPECT_NE(rt.Instantiate(std::string("Aircrafts/") + id + "/Cockpit")->FindPath("CockpitView/Seat"), nullptr);
         EXPECT_NE(rt.Instantiate(std::string("Aircrafts/") + id + "/Shadow")->FindChild("Hull"), nullptr);
     }

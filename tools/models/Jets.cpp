@@ -27,13 +27,6 @@ struct Skin {
     UvFn SideFn() const { return [s = *this](int, float, const Vec3& p) { return s.Side(p); }; }
 };
 
-// The insignia of our navy: a teal ring, a white ring and an orange heart.
-void Insignia(Painter& p, float u, float v, float ru, float rv) {
-    p.Disc(u, v, ru, rv, {0.05f, 0.45f, 0.5f, 1});
-    p.Disc(u, v, ru * 0.7f, rv * 0.7f, {0.97f, 0.97f, 0.95f, 1});
-    p.Disc(u, v, ru * 0.38f, rv * 0.38f, {0.95f, 0.45f, 0.1f, 1});
-}
-
 engine::Image JetTexture(const Skin& s, float insigniaZ, float numberZ, const std::string& number, float finZ) {
     Painter p(512, 512, {0.93f, 0.93f, 0.93f, 1});
     // Body panels every metre along, eighths around; wing panels on a coarser grid.
@@ -48,10 +41,10 @@ engine::Image JetTexture(const Skin& s, float insigniaZ, float numberZ, const st
     p.Shade(0.96f, 0.5f, 1, 1, 0.9f);
     // Insignia on both sides and on the wings; the number on the nose.
     const float iu = (insigniaZ - s.zTail) / s.length;
-    Insignia(p, iu, 0.625f, 0.32f / s.length, 0.045f);
-    Insignia(p, iu, 0.875f, 0.32f / s.length, 0.045f);
+    p.Insignia(iu, 0.625f, 0.32f / s.length, 0.045f);
+    p.Insignia(iu, 0.875f, 0.32f / s.length, 0.045f);
     const float wingV = 0.5f * (insigniaZ - s.zTail) / s.length;
-    for (float x : {-0.7f, 0.7f}) Insignia(p, 0.35f + 0.35f * x, wingV, 0.028f, 0.028f * 1.4f);
+    for (float x : {-0.7f, 0.7f}) p.Insignia(0.35f + 0.35f * x, wingV, 0.028f, 0.028f * 1.4f);
     const float nu = (numberZ - s.zTail) / s.length;
     p.Text(number, nu, 0.6f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1});
     p.Text(number, nu, 0.85f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1});

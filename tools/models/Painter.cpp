@@ -115,6 +115,12 @@ void Painter::Text(const std::string& text, float u, float v, float h, float asp
     }
 }
 
+void Painter::Insignia(float u, float v, float ru, float rv) {
+    Disc(u, v, ru, rv, {0.05f, 0.45f, 0.5f, 1});
+    Disc(u, v, ru * 0.7f, rv * 0.7f, {0.97f, 0.97f, 0.95f, 1});
+    Disc(u, v, ru * 0.38f, rv * 0.38f, {0.95f, 0.45f, 0.1f, 1});
+}
+
 void Painter::Grain(unsigned seed, float amount) {
     uint32_t s = seed * 2654435761u + 1;
     for (int y = 0; y < image_.height(); ++y)

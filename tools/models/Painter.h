@@ -23,6 +23,8 @@ public:
     // Block digits and capitals (5 × 7 cells), `h` tall, starting at (u, v) lower left; `rotate`
     // turns the text a quarter turn (reading upward).
     void Text(const std::string& text, float u, float v, float h, float aspect, engine::Color c, bool rotate = false);
+    // The insignia of our navy: a teal ring, a white ring and an orange heart.
+    void Insignia(float u, float v, float ru, float rv);
     // Light speckle so flat paint does not look like plastic.
     void Grain(unsigned seed, float amount);
 
