@@ -46,7 +46,7 @@ void MenuViewReplay::Back() {
     engine::Time::SetTimeScale(0);
     const std::string page = ReturnPage;
     ReturnPage.clear();
-    if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadViewImmediate(page);
+    if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView(page);
 }
 
 float MenuViewReplay::Progress() const {

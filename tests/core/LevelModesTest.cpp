@@ -5,6 +5,7 @@
 #include "ReplayFixture.h"
 #include "engine/Localization.h"
 #include "engine/Random.h"
+#include "frontend/MenuMaster.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ TEST_F(LevelModesTest, ACompetitionOpensItsOwnPageAfterAWinAndACrash) {
         }
         EXPECT_EQ(Page(), "Competition");
         EXPECT_EQ(Stored(Master::SelectedPlayBox()->ScoreKey()), 0) << "the competition stores its own scores";
+        MenuMaster::instance->LoadViewImmediate("Replay");
+        MenuMaster::instance->ActiveMenuView->Back();
+        EXPECT_EQ(Page(), "Competition") << "the replay goes back to the competition's page";
     }
 }
 
