@@ -1,11 +1,15 @@
-// Cost of the UI toolkit: laying out and batching a page of 300 widgets, and laying out a long
-// label with markup.
+// Cost of the UI toolkit: laying out and batching a page of 300 widgets, laying out a long label
+// with markup, and a whole frame of the page on the OpenGL renderer.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Ui.h"
 
 namespace {
@@ -91,5 +95,36 @@ void BM_UiLabel1000CharsWithMarkup(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(l.lines().size());
 }
 BENCHMARK(BM_UiLabel1000CharsWithMarkup)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A whole frame of the page (layout, batching, upload and the overlay pass) through the OpenGL
+// renderer in an offscreen 1280 x 720 window; a one-pixel read waits for the GPU each time.
+void BM_UiPageFrameOffscreenGl(benchmark::State& state) {
+    Log::SetQuiet(true);
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = Window::Open("ui bench", 1280, 720);
+    if (!window) {
+        state.SkipWithError("no OpenGL window");
+        return;
+    }
+    Runtime rt;
+    GlRenderer& gl = rt.System<GlRenderer>();
+    if (!gl.Init()) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    BuildPage(rt);
+    rt.Frame(1 / 60.0f);
+    for (auto _ : state) {
+        rt.Frame(1 / 60.0f);
+        auto px = gl.ReadPixels(1, 1);
+        benchmark::DoNotOptimize(px);
+    }
+    state.counters["drawCalls"] = static_cast<double>(gl.stats().drawCalls);
+}
+BENCHMARK(BM_UiPageFrameOffscreenGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

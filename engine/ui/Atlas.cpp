@@ -101,7 +101,7 @@ std::shared_ptr<Atlas> Atlas::Default() {
     Shape(img, 64, 0, 32, 32, 16, 0, Colors::white, Colors::white);                  // circle
     Shape(img, 100, 0, 16, 16, 0, 2, Colors::clear, Colors::white);                  // frame
     auto atlas = FromImage(std::move(img), R"({"sprites": {}})", "ui/default");
-    atlas->Add("white", {0, 0, 4, 4});
+    atlas->Add("white", {1, 1, 2, 2});  // inside the block, so filtering never reaches its edge
     atlas->Add("button", {8, 0, 24, 24, 9, 9, 9, 9});
     atlas->Add("panel", {36, 0, 24, 24, 6, 6, 6, 6});
     atlas->Add("circle", {64, 0, 32, 32});
