@@ -7,6 +7,7 @@ namespace gen {
 
 bool WriteJets(const std::string& folder);
 bool WriteHelicopters(const std::string& folder);
+bool WriteShips(const std::string& folder);
 // Into `folder`/buildings.
 bool WriteBuildings(const std::string& folder);
 

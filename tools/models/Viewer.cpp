@@ -123,8 +123,9 @@ bool ViewModel(const std::string& glb, const std::string& png) {
     DrawView(out, w, h, w, h, parts, Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, 0));    // from above
     DrawView(out, 0, 0, w, h, parts, Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1));   // from ahead
     const Vec3 toward = engine::Normalize(Vec3(0.7f, 0.45f, 0.55f));
-    const Vec3 right = engine::Normalize(glm::cross(Vec3(0, 1, 0), toward));
-    DrawView(out, w, 0, w, h, parts, right, glm::cross(toward, right), toward);
+    // Left-handed axes: the viewer's right is toward × up.
+    const Vec3 right = engine::Normalize(glm::cross(toward, Vec3(0, 1, 0)));
+    DrawView(out, w, 0, w, h, parts, right, glm::cross(right, toward), toward);
     return out.SavePng(png);
 }
 
