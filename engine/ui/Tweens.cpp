@@ -16,27 +16,16 @@ template class WidgetTween<Vec2>;
 template class WidgetTween<float>;
 template class WidgetTween<Color>;
 
-void TweenPosition::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->position = Value(e);
-}
-void TweenRotation::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->rotation = Value(e);
-}
-void TweenScale::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->scale = Value(e);
-}
-void TweenAlpha::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->alpha = Value(e);
-}
-void TweenColor::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->color = Color::LerpUnclamped(from, to, e);
-}
-void TweenWidth::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->size.x = Value(e);
-}
-void TweenHeight::OnUpdate(float e, bool) {
-    if (Widget* w = Target()) w->size.y = Value(e);
-}
+namespace tween_apply {
+void Position(Widget& w, const Vec2& v) { w.position = v; }
+void Rotation(Widget& w, const float& v) { w.rotation = v; }
+void Scale(Widget& w, const Vec2& v) { w.scale = v; }
+void Alpha(Widget& w, const float& v) { w.alpha = v; }
+void Colour(Widget& w, const Color& v) { w.color = v; }
+void Width(Widget& w, const float& v) { w.size.x = v; }
+void Height(Widget& w, const float& v) { w.size.y = v; }
+}  // namespace tween_apply
+
 void TweenValue::OnUpdate(float e, bool) {
     value_ = from + (to - from) * e;
     if (onValue) onValue(value_);

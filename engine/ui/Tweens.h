@@ -32,34 +32,32 @@ private:
     bool hasTarget_ = false;
 };
 
-class TweenPosition : public WidgetTween<Vec2> {
+// A tween of one widget property: Apply sets the eased value on the widget.
+template <class T, void (*Apply)(Widget&, const T&)>
+class WidgetPropertyTween : public WidgetTween<T> {
 protected:
-    void OnUpdate(float eased, bool finished) override;
+    void OnUpdate(float eased, bool) override {
+        if (Widget* w = this->Target()) Apply(*w, this->Value(eased));
+    }
 };
-class TweenRotation : public WidgetTween<float> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
-class TweenScale : public WidgetTween<Vec2> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
-class TweenAlpha : public WidgetTween<float> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
-class TweenColor : public WidgetTween<Color> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
-class TweenWidth : public WidgetTween<float> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
-class TweenHeight : public WidgetTween<float> {
-protected:
-    void OnUpdate(float eased, bool finished) override;
-};
+
+namespace tween_apply {
+void Position(Widget& w, const Vec2& v);
+void Rotation(Widget& w, const float& v);
+void Scale(Widget& w, const Vec2& v);
+void Alpha(Widget& w, const float& v);
+void Colour(Widget& w, const Color& v);
+void Width(Widget& w, const float& v);
+void Height(Widget& w, const float& v);
+}  // namespace tween_apply
+
+using TweenPosition = WidgetPropertyTween<Vec2, tween_apply::Position>;
+using TweenRotation = WidgetPropertyTween<float, tween_apply::Rotation>;  // degrees
+using TweenScale = WidgetPropertyTween<Vec2, tween_apply::Scale>;
+using TweenAlpha = WidgetPropertyTween<float, tween_apply::Alpha>;
+using TweenColor = WidgetPropertyTween<Color, tween_apply::Colour>;
+using TweenWidth = WidgetPropertyTween<float, tween_apply::Width>;
+using TweenHeight = WidgetPropertyTween<float, tween_apply::Height>;
 
 // A value from `from` to `to`, handed to `onValue` on each update.
 class TweenValue : public Tween {

@@ -15,8 +15,8 @@ void UiKeyNavigation::OnEnable() {
 }
 
 void UiKeyNavigation::OnDisable() {
-    UiSystem& ui = sceneObject().scene().runtime().System<UiSystem>();
-    if (ui.selected() == &sceneObject()) ui.Select(nullptr);
+    UiSystem* ui = sceneObject().scene().runtime().FindSystem<UiSystem>();
+    if (ui && ui->selected() == &sceneObject()) ui->Select(nullptr);
 }
 
 bool UiKeyNavigation::usable() const {

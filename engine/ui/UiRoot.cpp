@@ -22,8 +22,11 @@ PixelRect ToPixelRect(const UiRect& r) {
 void UiRoot::Awake() { hitArea = false; }
 
 void UiRoot::OnEnable() { sceneObject().scene().runtime().System<UiSystem>().AddRoot(this); }
-void UiRoot::OnDisable() { sceneObject().scene().runtime().System<UiSystem>().RemoveRoot(this); }
-void UiRoot::OnDestroy() { sceneObject().scene().runtime().System<UiSystem>().RemoveRoot(this); }
+// FindSystem: while the runtime tears down, no new system is made just to forget a root.
+void UiRoot::OnDisable() {
+    if (auto* ui = sceneObject().scene().runtime().FindSystem<UiSystem>()) ui->RemoveRoot(this);
+}
+void UiRoot::OnDestroy() { OnDisable(); }
 
 void UiRoot::Layout(int screenWidth, int screenHeight) {
     ++layoutId_;
@@ -228,7 +231,10 @@ Widget* UiRoot::Pick(Vec2 pixels) const {
 void UiRoot::PlaySound(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip) return;
     auto* source = sceneObject().GetComponent<AudioSource>();
-    if (!source) source = &sceneObject().AddComponent<AudioSource>();
+    if (!source) {
+        source = &sceneObject().AddComponent<AudioSource>();
+        source->ignoreListenerPause = true;  // pages at time scale 0 still click
+    }
     source->PlayOneShot(clip, soundVolume * volumeScale);
 }
 

@@ -1,4 +1,6 @@
 // Controls: buttons, toggles, sliders, scroll views, text fields and key navigation.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "ui/UiFixture.h"
 
 using namespace engine;
@@ -42,6 +44,17 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenInteractableAndShowsItsState) {
     EXPECT_EQ(clicks, 2);
     rt.Frame(0.02f);
     EXPECT_EQ(b.widget().selfColor, b.disabled);
+
+    // The click sound plays at the UI volume.
+    b.interactable = true;
+    b.clickSound = std::make_shared<AudioClip>();
+    b.clickSound->samples.assign(4410, 0.1f);
+    root->soundVolume = 0.5f;
+    Click({0, 0});
+    auto* source = rootObject->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->oneShots().size(), 1u);
+    EXPECT_FLOAT_EQ(source->oneShots()[0].volume, 0.5f);
 }
 
 TEST_F(ControlsTest, TogglesOfAGroupActAsRadioButtons) {
@@ -103,6 +116,10 @@ TEST_F(ControlsTest, ScrollViewMomentumSettlesWithinItsBoundsAndSpringsBack) {
     ScrollView& sv = view.sceneObject().AddComponent<ScrollView>();
     Widget& content = Add("Content", {200, 1000}, {}, &view.sceneObject());
     sv.content = &content;
+    Widget& bar = Add("Bar", {10, 200}, {200, 0});
+    Slider& scrollBar = bar.sceneObject().AddComponent<Slider>();
+    scrollBar.direction = Slider::Direction::TopToBottom;
+    sv.verticalBar = &scrollBar;
     rt.Frame(1 / 60.0f);
     Layout();
     EXPECT_EQ(content.position, Vec2(0));
@@ -130,6 +147,10 @@ TEST_F(ControlsTest, ScrollViewMomentumSettlesWithinItsBoundsAndSpringsBack) {
     // The wheel scrolls within the bounds; centring brings a child to the middle.
     ui().Scroll(Px({0, 0}), -100);
     EXPECT_EQ(content.position.y, 800);
+    rt.Frame(1 / 60.0f);
+    EXPECT_EQ(scrollBar.value(), 1);  // the bar follows the content, and the content the bar
+    scrollBar.SetValue(0.25f);
+    EXPECT_EQ(content.position.y, 200);
     Widget& item = Add("Item", {200, 50}, {0, -475}, &content.sceneObject());
     item.SetAnchors({0.5f, 1}, {0.5f, 1});
     Layout();
