@@ -35,6 +35,19 @@ const char* ActionOf(Uint8 button) {
         default: return nullptr;
     }
 }
+
+// The same buttons also move through pages: the UI reads these actions beside the game's.
+const char* UiActionOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "UI Up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "UI Down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "UI Left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "UI Right";
+        case SDL_CONTROLLER_BUTTON_A: return "UI Submit";
+        case SDL_CONTROLLER_BUTTON_B: return "UI Cancel";
+        default: return nullptr;
+    }
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
@@ -104,6 +117,7 @@ bool Window::PumpEvents() {
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
                 if (const char* a = ActionOf(e.cbutton.button)) Input::SetButton(a, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (const char* u = UiActionOf(e.cbutton.button)) Input::SetButton(u, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_CONTROLLERAXISMOTION: {
                 float v = e.caxis.value / 32767.0f;

@@ -311,8 +311,14 @@ void UiSystem::ReadInput() {
             case TouchPhase::Stationary: break;
         }
     }
-    for (const char* k : {"up", "down", "left", "right", "return", "escape"})
-        if (Input::GetKeyDown(k)) Key(k);
+    // Keys, and the controller's d-pad, A and B through their UI actions.
+    static constexpr struct {
+        const char* key;
+        const char* action;
+    } kNavigation[] = {{"up", "UI Up"},       {"down", "UI Down"},       {"left", "UI Left"},
+                       {"right", "UI Right"}, {"return", "UI Submit"}, {"escape", "UI Cancel"}};
+    for (const auto& n : kNavigation)
+        if (Input::GetKeyDown(n.key) || Input::GetButtonDown(n.action)) Key(n.key);
 }
 
 double UiSystem::Now() const { return runtime_ ? runtime_->unscaledTime() : 0.0; }

@@ -54,6 +54,8 @@ public:
     const std::map<int, Finger>& fingers() const { return fingers_; }
 
     // Navigation keys: "up", "down", "left", "right" move, "return" clicks, "escape" goes back.
+    // The input facade's actions "UI Up", "UI Down", "UI Left", "UI Right", "UI Submit" and
+    // "UI Cancel" (a controller's d-pad, A and B) do the same.
     void Key(std::string_view key);
     SceneObject* selected() const { return selected_.get(); }
     void Select(SceneObject* obj);

@@ -168,4 +168,17 @@ TEST_F(EventsTest, TheInputFacadeDrivesMouseAndTouches) {
     Input::SetTouches({Touch{7, Px({0, 0}), {0, 0}, TouchPhase::Ended}});
     rt.Frame(0.02f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 2);
+    Input::SetMousePosition(Px({0, 0}));
+    Input::AddMouseScroll(1);
+    rt.Frame(0.02f);
+    rt.Frame(0.02f);  // the wheel's steps last one frame
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnScroll:A"), 1);
+
+    // A controller's A button clicks the selected control like return does.
+    SceneObject* a = rootObject->FindChild("A");
+    a->AddComponent<UiKeyNavigation>();
+    ui().Select(a);
+    Input::SetButton("UI Submit", true);
+    rt.Frame(0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 3);
 }
