@@ -1,4 +1,4 @@
-// The landmark building templates.
+// The landmark building templates, and the air stations' hangars and control towers.
 #include "world/TW_BuildingTemplates.h"
 
 #include <memory>
@@ -27,6 +27,9 @@ constexpr BuildingShape kBuildings[] = {
     {"Buildings/Crane", {8, 55, 8}, {0.85f, 0.5f, 0.15f, 1}, false},
     {"Buildings/Lighthouse", {6, 30, 6}, {0.92f, 0.92f, 0.9f, 1}, true},
     {"Buildings/SwingBridge", {12, 8, 90}, {0.45f, 0.47f, 0.5f, 1}, false},
+    // The air stations' hangars and control towers.
+    {"Buildings/Hangar", {60, 18, 50}, {0.7f, 0.72f, 0.7f, 1}, false},
+    {"Buildings/ControlTower", {10, 30, 10}, {0.88f, 0.86f, 0.8f, 1}, false},
 };
 
 // The stand-in when the building's model cannot be loaded: one solid of its footprint.

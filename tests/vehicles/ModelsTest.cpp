@@ -100,6 +100,14 @@ const ModelCase kModels[] = {
     {"models/ZODIAC.glb", 7.5f, 2.9f, 2000, 15000,
      With(kShipParts, {"propeller_dx", "propeller_sx", "ScrewLeft", "ScrewRight", "Crew", "Marine1", "Marine2"}), {},
      {{"ScrewLeft", Vec3(0, 0, 1)}, {"ScrewRight", Vec3(0, 0, 1)}}},
+    // Traffic: the tanker (its hose trails out of the bounds) and the jets' wingmen.
+    {"models/E767.glb", 48.5f, 47.6f, 2000, 15000,
+     {"Fuselage", "Wings", "Tail", "EngineLeft", "EngineRight", "Exhoust", "GearLegs", "WheelFrontLeg", "WheelLeftLeg",
+      "WheelRightLeg", "Drogue", "Basket", "RefuelTrigger", "Smoke", "CenterOfMass"},
+     {"Drogue"}},
+    {"models/HAR_wingman.glb", 14.12f, 9.25f, 2000, 15000, {"Fuselage", "Exhoust", "GearsGo", "GearDoors", "Smoke", "Hook"}},
+    {"models/F35_wingman.glb", 15.67f, 10.7f, 2000, 15000,
+     {"Fuselage", "Exhoust", "GearsGo", "GearDoors", "Smoke", "BurnDx", "goBurnDx"}, {"goBurnDx"}},
 };
 
 struct DataRoot {

@@ -22,7 +22,8 @@ TEST(BuildingModels, StandOnTheGroundInsideTheirFootprint) {
         const char* name;
         Vec3 size;  // m: width, height, depth of the template's solid
     } cases[] = {{"Castle", {90, 20, 70}}, {"Cathedral", {25, 32, 60}}, {"Crane", {8, 55, 8}},
-                 {"Lighthouse", {6, 30, 6}}, {"SwingBridge", {12, 8, 90}}};
+                 {"Lighthouse", {6, 30, 6}}, {"SwingBridge", {12, 8, 90}}, {"Hangar", {60, 18, 50}},
+                 {"ControlTower", {10, 30, 10}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto model = ModelLibrary::Get(std::string("models/buildings/") + c.name + ".glb");

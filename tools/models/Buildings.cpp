@@ -1,5 +1,6 @@
-// The landmark buildings the world places: a castle, a cathedral, a harbour crane, a lighthouse
-// and a swing bridge, each standing on y = 0 inside the footprint its template gives it.
+// The landmark buildings the world places: a castle, a cathedral, a harbour crane, a lighthouse,
+// a swing bridge, and the air stations' hangars and control towers, each standing on y = 0
+// inside the footprint its template gives it.
 #include <cmath>
 #include <string>
 
@@ -176,11 +177,111 @@ bool SwingBridge(const std::string& path) {
     return b.Save(path);
 }
 
+// A naval air station hangar: 60 m wide, 50 m deep, its barrel roof 18 m up; the two door
+// leaves slide sideways on the front (+z) and are nodes of their own.
+bool Hangar(const std::string& path) {
+    ModelBuilder b;
+    // Corrugated cladding: light and dark ribs every half metre (the walls' u runs 1 a metre).
+    Painter p(64, 8, {0.7f, 0.72f, 0.7f, 1});
+    for (int i = 0; i < 8; ++i) p.Rect(i / 8.0f, 0, i / 8.0f + 1.0f / 16, 1, {0.58f, 0.6f, 0.58f, 1});
+    const int clad = b.Material("hangar_cladding", {1, 1, 1, 1}, 0.5f, 0.5f, b.Image(p.image()));
+    const int roof = b.Material("hangar_roof", {0.45f, 0.5f, 0.48f, 1}, 0.5f, 0.5f);
+    const int door = b.Material("hangar_door", {0.35f, 0.45f, 0.5f, 1}, 0.4f, 0.5f);
+    const int dark = b.Material("hangar_dark", {0.15f, 0.15f, 0.16f, 1}, 0, 0.9f);
+    const float hx = 30, hz = 25, wall = 12, top = 18;
+    const UvFn wallUv = [](int, float, const Vec3& q) { return Vec2((q.x + q.z) / 4, q.y / 12); };
+    // The shell: side and back walls and the front's lintel above the door opening, the ribs
+    // repeating every 4 m of cladding.
+    std::vector<MeshPtr> walls = {Box({-hx, wall / 2, 0}, {0.4f, wall, 2 * hz}, Vec2(0), Vec2(2 * hz / 4, 1)),
+                                  Box({hx, wall / 2, 0}, {0.4f, wall, 2 * hz}, Vec2(0), Vec2(2 * hz / 4, 1)),
+                                  Box({0, wall / 2, -hz}, {2 * hx, wall, 0.4f}, Vec2(0), Vec2(2 * hx / 4, 1)),
+                                  Box({0, 11, hz}, {2 * hx, 2, 0.4f}, Vec2(0), Vec2(2 * hx / 4, 0.2f))};
+    const int node = b.Node("Hangar", -1, Vec3(0), Merge(walls), clad);
+    // The barrel roof: an arc of 16 segments over the span, lofted front to back.
+    std::vector<std::vector<Vec3>> rings;
+    const int seg = 16;
+    for (float z : {-hz, hz}) {
+        std::vector<Vec3> ring;
+        for (int i = 0; i <= seg; ++i) {
+            const float t = static_cast<float>(i) / seg, a = engine::kPi * t;
+            ring.push_back(Vec3(-hx * std::cos(a), wall + (top - wall) * std::sin(a), z));
+        }
+        for (int i = seg; i >= 0; --i) ring.push_back(Vec3(ring[static_cast<size_t>(i)].x, ring[static_cast<size_t>(i)].y - 0.3f, z));
+        rings.push_back(ring);
+    }
+    std::vector<bool> hard(rings[0].size(), false);
+    hard[0] = hard[seg] = hard[seg + 1] = hard[rings[0].size() - 1] = true;
+    b.Add(node, Loft(rings, hard, wallUv), roof);
+    // The gables under the arch, front and back: a fan from the middle of the wall top, seen
+    // from both sides.
+    auto gable = std::make_shared<engine::Mesh>();
+    for (float z : {-hz, hz})
+        for (float side : {-1.0f, 1.0f}) {
+            const uint32_t base = static_cast<uint32_t>(gable->vertices.size());
+            // Each side a little out along its normal, so the two never fight for the same depth.
+            const float at = z + side * 0.1f;
+            gable->vertices.push_back(Vec3(0, wall, at));
+            for (int i = 0; i <= seg; ++i) {
+                const float a = engine::kPi * static_cast<float>(i) / seg;
+                gable->vertices.push_back(Vec3(-hx * std::cos(a), wall + (top - wall) * std::sin(a), at));
+            }
+            for (size_t i = base; i < gable->vertices.size(); ++i) {
+                gable->normals.push_back(Vec3(0, 0, side));
+                gable->uv.push_back(Vec2(gable->vertices[i].x / 4, 0.5f));
+            }
+            for (uint32_t i = 0; i < static_cast<uint32_t>(seg); ++i) {
+                uint32_t p1 = base + 1 + i, p2 = base + 2 + i;
+                const Vec3 f = glm::cross(gable->vertices[p1] - gable->vertices[base], gable->vertices[p2] - gable->vertices[base]);
+                if (f.z * side < 0) std::swap(p1, p2);
+                gable->triangles.insert(gable->triangles.end(), {base, p1, p2});
+            }
+        }
+    gable->colors.assign(gable->vertices.size(), Color(1, 1, 1, 1));
+    gable->RecalculateBounds();
+    b.Add(node, gable, clad);
+    // The dark interior seen through the opening.
+    b.Add(node, Box({0, 5, hz - 1.5f}, {2 * hx - 1, 10, 0.2f}), dark);
+    for (auto [name, x] : {std::pair{"DoorLeft", -15.0f}, {"DoorRight", 15.0f}})
+        b.Node(name, -1, Vec3(x, 0, hz + 0.6f), Box({x, 5, hz + 0.6f}, {29.8f, 10, 0.4f}), door);
+    // A number on the front gable.
+    Painter sign(64, 32, {0.95f, 0.95f, 0.92f, 1});
+    sign.Text("3", 0.35f, 0.1f, 0.8f, 0.6f, {0.15f, 0.2f, 0.3f, 1});
+    const int signMat = b.Material("hangar_sign", {1, 1, 1, 1}, 0, 0.8f, b.Image(sign.image()));
+    // Read from the front (+z), where the viewer's right is -x: the sign's u runs that way.
+    b.Add(node, Box({0, 14.2f, hz + 0.25f}, {4, 2.4f, 0.1f}, Vec2(1, 0), Vec2(0, 1)), signMat);
+    return b.Save(path);
+}
+
+// The air station's control tower: an operations block, the shaft and the glazed cab 30 m up
+// with its gallery, roof and aerials.
+bool ControlTower(const std::string& path) {
+    ModelBuilder b;
+    Painter p(32, 64, {0.88f, 0.86f, 0.8f, 1});
+    for (int floor = 0; floor < 8; ++floor) p.Rect(0, floor / 8.0f + 0.04f, 1, floor / 8.0f + 0.07f, {0.25f, 0.3f, 0.35f, 1});
+    const int concrete = b.Material("tower_concrete", {1, 1, 1, 1}, 0, 0.85f, b.Image(p.image()));
+    const int glass = b.Material("tower_glass", {0.25f, 0.4f, 0.45f, 0.55f}, 0.3f, 0.05f, -1, true);
+    const int metal = b.Material("tower_metal", {0.3f, 0.32f, 0.33f, 1}, 0.6f, 0.4f);
+    const int red = b.Material("tower_light", {1, 0.15f, 0.1f, 1}, 0, 1);
+    const UvFn uv = [](int, float a, const Vec3& q) { return Vec2(a * 4, q.y / 24); };
+    const int node = b.Node("ControlTower", -1, Vec3(0),
+                            Merge({Box({0, 4, 0}, {10, 8, 10}, Vec2(0), Vec2(1, 8.0f / 24)), Tube({0, 8, 0}, {0, 23.5f, 0}, {{0, 3.2f}, {1, 3.0f}}, 12, uv),
+                                   Tube({0, 23.5f, 0}, {0, 24.5f, 0}, {{0, 4.6f}, {1, 4.6f}}, 8, uv)}),
+                            concrete);
+    // The cab: glass flaring outward toward the top, so the controllers see no reflections.
+    b.Add(node, Tube({0, 24.5f, 0}, {0, 28, 0}, {{0, 4.2f}, {1, 4.7f}}, 8, uv), glass);
+    b.Add(node, Merge({Tube({0, 28, 0}, {0, 28.6f, 0}, {{0, 5.0f}, {1, 5.0f}}, 8, uv), Tube({0, 28.6f, 1.5f}, {0, 30, 1.5f}, {{0, 0.08f}, {1, 0.05f}}, 6, uv),
+                       Box({1.5f, 29.2f, -1}, {0.2f, 1.2f, 0.2f})}),
+          metal);
+    b.Node("TowerLight", -1, Vec3(0, 30, 1.5f), Box({0, 30, 1.5f}, {0.25f, 0.25f, 0.25f}), red);
+    return b.Save(path);
+}
+
 }  // namespace
 
 bool WriteBuildings(const std::string& folder) {
     return Castle(folder + "/Castle.glb") && Cathedral(folder + "/Cathedral.glb") && Crane(folder + "/Crane.glb") &&
-           Lighthouse(folder + "/Lighthouse.glb") && SwingBridge(folder + "/SwingBridge.glb");
+           Lighthouse(folder + "/Lighthouse.glb") && SwingBridge(folder + "/SwingBridge.glb") &&
+           Hangar(folder + "/Hangar.glb") && ControlTower(folder + "/ControlTower.glb");
 }
 
 }  // namespace gen

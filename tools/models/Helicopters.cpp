@@ -36,10 +36,11 @@ engine::Image HeliTexture(const HeliSkin& s, Color paint, float insigniaZ, float
     // Insignia on both cabin sides, the side number ahead of it, the service text on the boom.
     p.Insignia(u(insigniaZ), 0.625f, 0.45f / s.length, 0.03f);
     p.Insignia(u(insigniaZ), 0.875f, 0.45f / s.length, 0.03f);
-    p.Text(number, u(numberZ), 0.61f, 0.04f, 0.45f, {0.1f, 0.1f, 0.12f, 1});
-    p.Text(number, u(numberZ), 0.86f, 0.04f, 0.45f, {0.1f, 0.1f, 0.12f, 1});
-    p.Text(boomText, u(boomZ), 0.62f, 0.025f, 0.4f, {0.1f, 0.1f, 0.12f, 1});
-    p.Text(boomText, u(boomZ), 0.87f, 0.025f, 0.4f, {0.1f, 0.1f, 0.12f, 1});
+    // The right side's band runs down from the roof, the left side's up to it.
+    p.SideText(number, u(numberZ), 0.61f, 0.04f, 0.45f, {0.1f, 0.1f, 0.12f, 1}, false, true);
+    p.SideText(number, u(numberZ), 0.86f, 0.04f, 0.45f, {0.1f, 0.1f, 0.12f, 1}, true, false);
+    p.SideText(boomText, u(boomZ), 0.62f, 0.025f, 0.4f, {0.1f, 0.1f, 0.12f, 1}, false, true);
+    p.SideText(boomText, u(boomZ), 0.87f, 0.025f, 0.4f, {0.1f, 0.1f, 0.12f, 1}, true, false);
     // Dark walkway on the roof and the anti-glare panel ahead of the windscreen (the seam is on top).
     p.Shade(0, 0.5f, 1, 0.515f, 0.8f);
     p.Shade(0, 0.985f, 1, 1, 0.8f);

@@ -46,8 +46,9 @@ engine::Image JetTexture(const Skin& s, float insigniaZ, float numberZ, const st
     const float wingV = 0.5f * (insigniaZ - s.zTail) / s.length;
     for (float x : {-0.7f, 0.7f}) p.Insignia(0.35f + 0.35f * x, wingV, 0.028f, 0.028f * 1.4f);
     const float nu = (numberZ - s.zTail) / s.length;
-    p.Text(number, nu, 0.6f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1});
-    p.Text(number, nu, 0.85f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1});
+    // The right side's band runs down from the spine, the left side's up to it.
+    p.SideText(number, nu, 0.6f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1}, false, true);
+    p.SideText(number, nu, 0.85f, 0.05f, 0.35f, {0.15f, 0.15f, 0.18f, 1}, true, false);
     // Fin flash: three bands across the fin.
     const float fv = 0.5f * (finZ - s.zTail) / s.length;
     p.Rect(0.8f, fv - 0.02f, 0.95f, fv - 0.007f, {0.05f, 0.45f, 0.5f, 1});
@@ -297,7 +298,7 @@ bool WriteHarrier(const std::string& folder) {
     b.Node("CockpitCamera", -1, Vec3(0, 0.9f, L * 0.32f));
     b.Node("CenterOfMass", -1, Vec3(0, 0, 0.2f));
 
-    return b.Save(folder + "/HAR.glb") && WriteCockpit(folder + "/HAR_cockpit.glb", Vec3(-0.6f, -0.3f, 0.2f), false) &&
+    return b.Save(folder + "/HAR.glb") && WriteWingman(b, folder + "/HAR_wingman.glb", Vec3(0, 0.3f, -7.0f)) && WriteCockpit(folder + "/HAR_cockpit.glb", Vec3(-0.6f, -0.3f, 0.2f), false) &&
            WriteShadow(folder + "/HAR_shadow.glb", body, mainWing, tail);
 }
 
@@ -432,7 +433,7 @@ bool WriteLightning(const std::string& folder) {
     b.Node("CockpitCamera", -1, Vec3(0, 0.9f, L * 0.32f));
     b.Node("CenterOfMass", -1, Vec3(0, 0, 0.2f));
 
-    return b.Save(folder + "/F35.glb") && WriteCockpit(folder + "/F35_cockpit.glb", Vec3(0.6f, -0.2f, 0.2f), true) &&
+    return b.Save(folder + "/F35.glb") && WriteWingman(b, folder + "/F35_wingman.glb", Vec3(0, 0.1f, -7.9f)) && WriteCockpit(folder + "/F35_cockpit.glb", Vec3(0.6f, -0.2f, 0.2f), true) &&
            WriteShadow(folder + "/F35_shadow.glb", body, mainWing, tail);
 }
 

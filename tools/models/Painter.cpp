@@ -115,6 +115,25 @@ void Painter::Text(const std::string& text, float u, float v, float h, float asp
     }
 }
 
+void Painter::SideText(const std::string& text, float u, float v, float h, float aspect, engine::Color c, bool flipU,
+                       bool flipV) {
+    const float cellV = h / 7, cellU = cellV * aspect;
+    const float width = static_cast<float>(text.size()) * 6 * cellU - cellU;
+    float pen = 0;
+    for (char ch : text) {
+        if (const uint8_t* g = Glyph(ch))
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    if (!(g[row] & (16 >> col))) continue;
+                    float dx = pen + col * cellU, dy = (6 - row) * cellV;
+                    if (flipU) dx = width - dx - cellU;
+                    if (flipV) dy = h - dy - cellV;
+                    Rect(u + dx, v + dy, u + dx + cellU, v + dy + cellV, c);
+                }
+        pen += 6 * cellU;
+    }
+}
+
 void Painter::Insignia(float u, float v, float ru, float rv) {
     Disc(u, v, ru, rv, {0.05f, 0.45f, 0.5f, 1});
     Disc(u, v, ru * 0.7f, rv * 0.7f, {0.97f, 0.97f, 0.95f, 1});

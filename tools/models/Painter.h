@@ -23,6 +23,9 @@ public:
     // Block digits and capitals (5 × 7 cells), `h` tall, starting at (u, v) lower left; `rotate`
     // turns the text a quarter turn (reading upward).
     void Text(const std::string& text, float u, float v, float h, float aspect, engine::Color c, bool rotate = false);
+    // The same text laid for a body's side band: `flipU` reverses it along u (a side whose u
+    // runs right to left as seen), `flipV` turns it upside down (a side whose v runs downward).
+    void SideText(const std::string& text, float u, float v, float h, float aspect, engine::Color c, bool flipU, bool flipV);
     // The insignia of our navy: a teal ring, a white ring and an orange heart.
     void Insignia(float u, float v, float ru, float rv);
     // Light speckle so flat paint does not look like plastic.

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     std::filesystem::create_directories(folder + "/buildings");
-    const bool ok = gen::WriteJets(folder) && gen::WriteHelicopters(folder) && gen::WriteShips(folder) && gen::WriteBuildings(folder + "/buildings");
+    const bool ok = gen::WriteJets(folder) && gen::WriteHelicopters(folder) && gen::WriteShips(folder) && gen::WriteTraffic(folder) && gen::WriteBuildings(folder + "/buildings");
     return ok ? 0 : 1;
 }
