@@ -187,6 +187,29 @@ void Label::EnsureLayout() {
     atlasGeneration_ = font_->AtlasGeneration(px);
 }
 
+std::string Label::WrapText(std::string_view text) {
+    std::string out(text);
+    if (!font_) return out;
+    std::vector<StyledChar> own;
+    chars_.swap(own);
+    ParseMarkup(text, markup_, chars_);
+    LayoutAt(fontSize_, rect().width(), true);
+    // Edits from the back so earlier offsets stay valid: a blank that broke a line becomes the
+    // line feed; a word broken between characters gets one inserted.
+    for (size_t k = lines_.size(); k-- > 1;) {
+        const Line& prev = lines_[k - 1];
+        const Line& line = lines_[k];
+        if (prev.end >= chars_.size()) continue;
+        if (chars_[prev.end].cp == '\n') continue;
+        if (chars_[prev.end].cp == ' ' && line.begin == prev.end + 1) out[chars_[prev.end].source] = '\n';
+        else out.insert(out.begin() + chars_[line.begin].source, '\n');
+    }
+    chars_.swap(own);
+    lines_.clear();
+    dirty_ = true;
+    return out;
+}
+
 const std::vector<std::string>& Label::lines() {
     EnsureLayout();
     return lineText_;

@@ -49,6 +49,9 @@ public:
     void SetMarkup(bool on);
     void SetMaxLines(int lines);  // 0: no limit
 
+    // The text with line feeds where it wraps at the current width, its markup untouched (a
+    // typewriter types pre-wrapped text so that its lines do not re-flow while it types).
+    std::string WrapText(std::string_view text);
     // The layout for the current rectangle (tests and the typewriter read it).
     const std::vector<std::string>& lines();
     const std::vector<PlacedGlyph>& glyphs();

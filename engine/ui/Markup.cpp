@@ -86,7 +86,7 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<StyledChar>& ou
     while (i < text.size()) {
         if (markup && text[i] == '[') {
             if (i + 1 < text.size() && text[i + 1] == '[') {
-                out.push_back({'[', style, colours.back()});
+                out.push_back({'[', style, colours.back(), static_cast<uint32_t>(i)});
                 i += 2;
                 continue;
             }
@@ -97,9 +97,10 @@ void ParseMarkup(std::string_view text, bool markup, std::vector<StyledChar>& ou
                 continue;
             }
         }
+        size_t from = i;
         char32_t cp = NextCodePoint(text, i);
         if (cp == '\r') continue;
-        out.push_back({cp, style, colours.back()});
+        out.push_back({cp, style, colours.back(), static_cast<uint32_t>(from)});
     }
 }
 

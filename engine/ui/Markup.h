@@ -18,6 +18,7 @@ struct StyledChar {
     char32_t cp = 0;
     uint8_t style = 0;
     Color color = Colors::white;
+    uint32_t source = 0;  // byte offset of the character in the marked-up text
 };
 
 // Decodes UTF-8 text into styled characters (invalid bytes become U+FFFD); with markup off every

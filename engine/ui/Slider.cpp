@@ -27,8 +27,12 @@ void Slider::Awake() {
         bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
         float step = steps_ >= 2 ? 1.0f / (steps_ - 1) : 0.1f;
         float sign = direction == Direction::RightToLeft || direction == Direction::TopToBottom ? -1.0f : 1.0f;
-        if (horizontal && e->key == "left") SetValue(value_ - sign * step);
-        if (horizontal && e->key == "right") SetValue(value_ + sign * step);
+        bool less = horizontal ? e->key == "left" : e->key == "down";
+        bool more = horizontal ? e->key == "right" : e->key == "up";
+        if (less) SetValue(value_ - sign * step);
+        if (more) SetValue(value_ + sign * step);
+        // Along its own axis the slider takes the key; across it the selection moves on.
+        e->used = less || more;
     });
     Show();
 }

@@ -238,13 +238,24 @@ bool UiSystem::SelectFirst(SceneObject& page) {
 }
 
 void UiSystem::Key(std::string_view key) {
-    bool move = key == "up" || key == "down" || key == "left" || key == "right";
-    if (!move && key != "return" && key != "escape") return;
+    static constexpr struct {
+        const char* name;
+        int code;
+    } kKeys[] = {{"up", 273}, {"down", 274}, {"right", 275}, {"left", 276}, {"tab", 9}, {"return", 13}, {"escape", 27}};
+    int code = 0;
+    for (auto& k : kKeys)
+        if (key == k.name) code = k.code;
+    if (code == 0) return;
+    bool move = code >= 273;
     Layout();
     SceneObject* sel = selected_.get();
     UiEvent e;
     e.key = std::string(key);
+    e.keyCode = code;
+    e.system = this;
     if (sel && Usable(sel)) sel->SendMessage("OnKey", MessageArg(&e));
+    // A handler that took the key (or changed the selection itself) leaves the rest undone.
+    if (e.used || selected_ != sel || key == "tab") return;
     if (move) return Navigate(key);
     if (key == "return") {
         if (selected_ && Usable(selected_.get())) {
@@ -315,8 +326,8 @@ void UiSystem::ReadInput() {
     static constexpr struct {
         const char* key;
         const char* action;
-    } kNavigation[] = {{"up", "UI Up"},       {"down", "UI Down"},       {"left", "UI Left"},
-                       {"right", "UI Right"}, {"return", "UI Submit"}, {"escape", "UI Cancel"}};
+    } kNavigation[] = {{"up", "UI Up"},         {"down", "UI Down"},     {"left", "UI Left"}, {"right", "UI Right"},
+                       {"return", "UI Submit"}, {"escape", "UI Cancel"}, {"tab", "UI Tab"}};
     for (const auto& n : kNavigation)
         if (Input::GetKeyDown(n.key) || Input::GetButtonDown(n.action)) Key(n.key);
 }

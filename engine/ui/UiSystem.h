@@ -53,7 +53,8 @@ public:
     void Scroll(Vec2 pixels, float steps);
     const std::map<int, Finger>& fingers() const { return fingers_; }
 
-    // Navigation keys: "up", "down", "left", "right" move, "return" clicks, "escape" goes back.
+    // Navigation keys: "up", "down", "left", "right" move, "return" clicks, "escape" goes back;
+    // the selected object hears "OnKey" first (with "tab" too) and can take the key.
     // The input facade's actions "UI Up", "UI Down", "UI Left", "UI Right", "UI Submit" and
     // "UI Cancel" (a controller's d-pad, A and B) do the same.
     void Key(std::string_view key);

@@ -189,6 +189,17 @@ TEST_F(ControlsTest, KeysNavigateByLinksOrGeometrySkippingHiddenAndDisabled) {
     ui().Key("down");  // no link on A: the nearest below by geometry
     EXPECT_EQ(ui().selected(), &d.sceneObject());
 
+    // A slider takes left and right for its value instead of moving the selection.
+    Sprite& bar = Add<Sprite>("Bar", {200, 20}, {0, -200});
+    Slider& s = bar.sceneObject().AddComponent<Slider>();
+    bar.sceneObject().AddComponent<UiKeyNavigation>();
+    ui().Select(&bar.sceneObject());
+    ui().Key("right");
+    EXPECT_EQ(ui().selected(), &bar.sceneObject());
+    EXPECT_NEAR(s.value(), 0.1f, 1e-5f);
+    ui().Key("up");
+    EXPECT_EQ(ui().selected(), &d.sceneObject());
+
     int backs = 0;
     ui().back.Subscribe([&] { ++backs; });
     ui().Key("escape");

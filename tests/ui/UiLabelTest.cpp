@@ -169,3 +169,16 @@ TEST_F(LabelTest, LocalisedLabelFollowsTheLanguage) {
     Localization::Clear();
     Localization::SetLanguage("english");
 }
+
+TEST_F(LabelTest, WrapTextInsertsLineFeedsAndKeepsTheMarkup) {
+    float w = std::max(Advance("alpha beta", 20, kFontBold), Advance("gamma delta")) + 0.5f;  // bold is wider
+    Label& l = Text("", {w, 300});
+    EXPECT_EQ(l.WrapText("[b]alpha[/b] beta [ff0000]gamma[-] delta"), "[b]alpha[/b] beta\n[ff0000]gamma[-] delta");
+    l.size.x = Advance("abcde") + 0.5f;
+    Layout();
+    EXPECT_EQ(l.WrapText("abcdefgh\nxy"), "abcde\nfgh\nxy");
+    // The label's own text is left as it was.
+    l.SetText("kept");
+    l.WrapText("something else entirely");
+    EXPECT_EQ(l.lines()[0], "kept");
+}
