@@ -97,6 +97,9 @@ const ModelCase kModels[] = {
     // The rig's yards reach beyond the beam: the masts carrying them are left out of the bounds.
     {"models/LINDORMA.glb", 101, 15.5f, 2000, 15000, With(kShipParts, kRig), {"Mast1", "Mast2", "Mast3"},
      {{"PropellerMain", Vec3(0, 0, 1)}}},
+    {"models/LINDORMALOW.glb", 101, 15.5f, 2000, 15000,
+     With(kShipParts, {"V1_1", "V1_2", "V1_3", "V2_1", "V2_2", "V2_3", "V2_4", "Spanker", "PropellerMain", "RudderMain"}),
+     {"Mast1", "Mast2", "Mast3"}, {{"PropellerMain", Vec3(0, 0, 1)}}},
     {"models/ZODIAC.glb", 7.5f, 2.9f, 2000, 15000,
      With(kShipParts, {"propeller_dx", "propeller_sx", "ScrewLeft", "ScrewRight", "Crew", "Marine1", "Marine2"}), {},
      {{"ScrewLeft", Vec3(0, 0, 1)}, {"ScrewRight", Vec3(0, 0, 1)}}},
@@ -204,6 +207,34 @@ TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
             EXPECT_GT(reach, 0.1f);
             EXPECT_LT(Magnitude(sum / static_cast<float>(count)), 0.05f * reach);
         }
+    }
+}
+
+TEST(VehicleModels, CockpitsAndShadowsLoadWithTheirParts) {
+    DataRoot data;
+    const std::vector<const char*> cockpit = {"Panel", "CanopyFrame", "Seat"};
+    const struct {
+        std::string file;
+        std::vector<const char*> parts;
+    } cases[] = {
+        {"AB212_cockpit", cockpit},   {"EH101_cockpit", cockpit},  {"TIRNA_cockpit", cockpit},
+        {"BRAMEL_cockpit", cockpit},  {"ZODIAC_cockpit", cockpit},
+        // The training ship's cockpit shows and hides its four sail objects.
+        {"LINDORMA_cockpit", With(cockpit, {"V2_1", "V2_2", "V2_3", "V2_4"})},
+        {"LINDORMALOW_cockpit", With(cockpit, {"V2_1", "V2_2", "V2_3", "V2_4"})},
+        {"AB212_shadow", {"Hull"}},   {"EH101_shadow", {"Hull"}},  {"TIRNA_shadow", {"Hull"}},
+        {"BRAMEL_shadow", {"Hull"}},  {"ZODIAC_shadow", {"Hull"}}, {"LINDORMA_shadow", {"Hull"}},
+        {"LINDORMALOW_shadow", {"Hull"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto model = ModelLibrary::Get("models/" + c.file + ".glb");
+        ASSERT_NE(model, nullptr);
+        EXPECT_GT(model->data().TriangleCount(), 50);
+        EXPECT_LE(model->data().TriangleCount(), 15000);
+        std::set<std::string> names;
+        for (const auto& n : model->data().nodes) names.insert(n.name);
+        for (const char* part : c.parts) EXPECT_TRUE(names.count(part)) << "missing " << part;
     }
 }
 

@@ -526,7 +526,55 @@ MeshPtr Sheet(const Vec3& a, const Vec3& b, const Vec3& c) {
     return m;
 }
 
-bool WriteLindorma(const std::string& folder) {
+// Copies `part`'s node tree, its materials and images under node `parent` of `into`.
+void Graft(ModelBuilder& into, int parent, const engine::ModelData& part) {
+    const int images = static_cast<int>(into.data.images.size()), materials = static_cast<int>(into.data.materials.size());
+    const int nodes = static_cast<int>(into.data.nodes.size());
+    into.data.images.insert(into.data.images.end(), part.images.begin(), part.images.end());
+    for (engine::ModelMaterial m : part.materials) {
+        if (m.image >= 0) m.image += images;
+        into.data.materials.push_back(m);
+    }
+    for (engine::ModelNode n : part.nodes) {
+        for (auto& p : n.primitives)
+            if (p.material >= 0) p.material += materials;
+        for (int& c : n.children) c += nodes;
+        into.data.nodes.push_back(n);
+    }
+    for (int r : part.roots) into.data.nodes[static_cast<size_t>(parent)].children.push_back(r + nodes);
+}
+
+// A square sail hanging from its yard at `at` (half length `half`) down `drop` metres to the
+// yard below (half length `halfBelow`), bellied forward of the yard line at `yardZ`.
+MeshPtr SquareSail(const Vec3& at, float half, float halfBelow, float drop, int sections, int points) {
+    WingPanel sail;
+    sail.root = at + Vec3(-half, -0.25f, 0.35f);
+    sail.spanDir = Vec3(1, 0, 0);
+    sail.chordDir = Vec3(0, -1, 0);
+    sail.thickDir = Vec3(0, 0, 1);
+    sail.span = 2 * half;
+    sail.rootChord = sail.tipChord = drop;
+    sail.thickness = 0.12f;
+    sail.sections = sections;
+    sail.chordPoints = points;
+    auto mesh = Wing(sail, kPlain);
+    for (Vec3& v : mesh->vertices) {
+        // The foot widens toward the yard below; only the belly stands forward, the back is
+        // flattened onto the yard line.
+        const float down = (at.y - 0.25f - v.y) / drop;
+        v.x *= 1 + (halfBelow / half - 1) * std::clamp(down, 0.0f, 1.0f) * 0.9f;
+        v.z = at.z + std::max(v.z - at.z, 0.05f);
+    }
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// The training ship's hull and rig. The full rig has fifteen yards V<mast>_<yard> from the
+// course up, each carrying its own sail "<yard>_Sail"; the low-detail rig turns one yard set a
+// mast (V1_1 … V1_3) and shows or hides four sail objects (V2_1 … V2_3 on the masts, V2_4 the
+// headsails).
+ModelBuilder LindormaModel(bool low) {
     const float zStern = -41, zBow = 41;
     // A clipper bow and a round stern, the sheer rising to both ends.
     const std::vector<HullStation> hull = {
@@ -545,7 +593,7 @@ bool WriteLindorma(const std::string& folder) {
     const int canvas = b.Material("LINDORMA_sail", {0.95f, 0.93f, 0.86f, 1}, 0, 0.95f);
     const int rope = b.Material("LINDORMA_rope", {0.25f, 0.2f, 0.15f, 1}, 0, 0.9f);
     const int bronze = b.Material("LINDORMA_bronze", {0.7f, 0.5f, 0.25f, 1}, 0.9f, 0.3f);
-    const int h = b.Node("Hull", -1, Vec3(0), Hull(hull, 8, skin.Fn()), hullMat);
+    const int h = b.Node("Hull", -1, Vec3(0), Hull(hull, low ? 6 : 8, skin.Fn()), hullMat);
     // Poop and forecastle houses, the bowsprit and jib boom reaching 19 m past the stem.
     b.Add(h, Merge({Box(Vec3(0, 7.0f, -30), Vec3(11, 2.4f, 14)), Box(Vec3(0, 6.9f, 32), Vec3(7, 2.2f, 10)), Box(Vec3(0, 6.8f, 6), Vec3(5, 2.0f, 8))}), white);
     b.Add(h, Tube(Vec3(0, 7.8f, 36), Vec3(0, 11.5f, 60), {{0, 0.45f}, {0.6f, 0.3f}, {1, 0.12f}}, 8, kPlain), wood);
@@ -556,10 +604,13 @@ bool WriteLindorma(const std::string& folder) {
         float z, top, course;  // position, masthead height, course yard length
     };
     const Mast masts[] = {{19, 50, 24}, {-1, 54, 27}, {-20, 43, 20}};
+    const float heights[] = {0.34f, 0.5f, 0.64f, 0.79f, 0.92f};
+    const float lengths[] = {1.0f, 0.85f, 0.74f, 0.58f, 0.44f};
     std::vector<MeshPtr> rigging;
     for (int m = 0; m < 3; ++m) {
         const Mast& mast = masts[m];
-        const int mastNode = b.Node("Mast" + std::to_string(m + 1), -1, Vec3(0, 5.6f, mast.z),
+        const std::string number = std::to_string(m + 1);
+        const int mastNode = b.Node("Mast" + number, -1, Vec3(0, 5.6f, mast.z),
                                     Tube(Vec3(0, 5.6f, mast.z), Vec3(0, mast.top, mast.z), {{0, 0.45f}, {0.4f, 0.35f}, {0.75f, 0.22f}, {1, 0.1f}}, 8, kPlain), wood);
         // Shrouds to the ship's side and stays forward.
         for (float s : {-1.0f, 1.0f})
@@ -569,39 +620,30 @@ bool WriteLindorma(const std::string& folder) {
             }
         const float stayTo = m == 0 ? 60 : masts[m - 1].z;
         rigging.push_back(Tube(Vec3(0, mast.top * 0.95f, mast.z), Vec3(0, m == 0 ? 11.5f : masts[m - 1].top * 0.6f, stayTo), {{0, 0.05f}, {1, 0.05f}}, 4, kPlain, false));
-        const float heights[] = {0.34f, 0.5f, 0.64f, 0.79f, 0.92f};
-        const float lengths[] = {1.0f, 0.85f, 0.74f, 0.58f, 0.44f};
+        // The low-detail rig: one node turns all of a mast's yards, its sails one object.
+        int yardSet = -1, sailSet = -1;
+        if (low) {
+            yardSet = b.Node("V1_" + number, mastNode, Vec3(0, mast.top * heights[0], mast.z + 0.6f));
+            sailSet = b.Node("V2_" + number, yardSet, Vec3(0, mast.top * heights[0], mast.z + 0.6f));
+        }
         for (int k = 0; k < 5; ++k) {
             const float y = mast.top * heights[k];
             const float half = mast.course * lengths[k] / 2;
             const Vec3 at(0, y, mast.z + 0.6f);
-            const std::string name = "V" + std::to_string(m + 1) + "_" + std::to_string(k + 1);
-            const int yard = b.Node(name, mastNode, at, Tube(at - Vec3(half, 0, 0), at + Vec3(half, 0, 0), {{0, 0.1f}, {0.5f, 0.26f}, {1, 0.1f}}, 8, kPlain), wood);
-            // The sail hangs from its yard to the one below (the course to the rail), bellied
-            // forward; it is its own node so it can be furled up to the yard.
+            const auto spar = Tube(at - Vec3(half, 0, 0), at + Vec3(half, 0, 0), {{0, 0.1f}, {0.5f, 0.26f}, {1, 0.1f}}, low ? 6 : 8, kPlain);
+            // The sail hangs from its yard to the one below (the course to the rail).
             const float below = k == 0 ? 8.5f : mast.top * heights[k - 1];
             const float halfBelow = k == 0 ? half : mast.course * lengths[k - 1] / 2;
-            WingPanel sail;
-            sail.root = at + Vec3(-half, -0.25f, 0.35f);
-            sail.spanDir = Vec3(1, 0, 0);
-            sail.chordDir = Vec3(0, -1, 0);
-            sail.thickDir = Vec3(0, 0, 1);
-            sail.span = 2 * half;
-            sail.rootChord = sail.tipChord = y - below - 0.5f;
-            sail.thickness = 0.12f;
-            sail.sections = 4;
-            sail.chordPoints = 5;
-            // Widen the foot toward the yard below: the panel's lower corners move out.
-            auto mesh = Wing(sail, kPlain);
-            for (Vec3& v : mesh->vertices) {
-                const float down = (at.y - 0.25f - v.y) / (y - below - 0.5f);
-                v.x *= 1 + (halfBelow / half - 1) * std::clamp(down, 0.0f, 1.0f) * 0.9f;
-                // Only the belly faces forward: the back is flattened onto the yard line.
-                v.z = mast.z + 0.6f + std::max(v.z - (mast.z + 0.6f), 0.05f);
+            const auto sail = SquareSail(at, half, halfBelow, y - below - 0.5f, low ? 2 : 4, low ? 3 : 5);
+            if (low) {
+                b.Add(yardSet, spar, wood);
+                b.Add(sailSet, sail, canvas);
+                continue;
             }
-            mesh->RecalculateNormals();
-            mesh->RecalculateBounds();
-            b.Node(name + "_Sail", yard, at, mesh, canvas);
+            // Each sail its own node under its yard, so it can be furled up to the yard.
+            const std::string name = "V" + number + "_" + std::to_string(k + 1);
+            const int yard = b.Node(name, mastNode, at, spar, wood);
+            b.Node(name + "_Sail", yard, at, sail, canvas);
         }
     }
     // Three jibs on the forestays, one spanker abaft the mizzen.
@@ -611,7 +653,7 @@ bool WriteLindorma(const std::string& folder) {
         const Vec3 tack(0, 9.5f + j * 0.8f, 44 + j * 5.0f), head(0, 38 - j * 5.0f, 21 + j * 1.5f), clew(0, 12, 30 + j * 2.0f);
         headsails.push_back(Sheet(head, tack, clew));
     }
-    b.Node("Jibs", -1, Vec3(0, 9, 44), Merge(headsails), canvas);
+    b.Node(low ? "V2_4" : "Jibs", -1, Vec3(0, 9, 44), Merge(headsails), canvas);
     // The spanker between its boom and gaff abaft the mizzen.
     const Vec3 throat(0, 30, -20.8f), peak(0, 34, -33), clew(0, 10.5f, -36), tack(0, 10, -20.8f);
     b.Node("Spanker", -1, tack, Merge({Sheet(throat, peak, clew), Sheet(throat, clew, tack)}), canvas);
@@ -625,8 +667,37 @@ bool WriteLindorma(const std::string& folder) {
     b.Node("WindOK", -1, Vec3(0, 56, -1));
     b.Node("WindKO", -1, Vec3(0, 56, -1));
     ShipPoints(b, Vec3(0, -4.0f, -36), zStern, zBow + 19, Vec3(3, 6.2f, 36), Vec3(0, 12.6f, -16.9f), -2.5f);
-    return b.Save(folder + "/LINDORMA.glb") && WriteBridge(folder + "/LINDORMA_cockpit.glb", 3) &&
-           WriteShipShadow(folder + "/LINDORMA_shadow.glb", hull);
+    return b;
+}
+
+// The helm seen from the poop: the console and its frame, and the low-detail ship around the
+// eye point with the four sail objects the cockpit shows and hides.
+bool WriteLindormaCockpit(const std::string& path) {
+    ModelBuilder b;
+    const int panel = b.Material("console", {0.35f, 0.25f, 0.15f, 1}, 0, 0.8f);
+    const int brass = b.Material("brass", {0.75f, 0.6f, 0.3f, 1}, 0.9f, 0.3f);
+    const UvFn plain = kPlain;
+    b.Node("Panel", -1, Vec3(0, -0.6f, 1.0f), Box(Vec3(0, -0.7f, 1.0f), Vec3(0.8f, 1.0f, 0.5f)), panel);
+    // The wheel ahead of the helmsman, its spokes round the hub.
+    std::vector<MeshPtr> wheel = {Tube(Vec3(0, -0.1f, 0.6f), Vec3(0, -0.1f, 0.75f), {{0, 0.1f}, {1, 0.1f}}, 8, plain)};
+    for (int i = 0; i < 8; ++i) {
+        const float a = engine::kPi * i / 4;
+        wheel.push_back(Tube(Vec3(0, -0.1f, 0.62f), Vec3(0.75f * std::cos(a), -0.1f + 0.75f * std::sin(a), 0.62f), {{0, 0.025f}, {1, 0.02f}}, 4, plain));
+    }
+    b.Node("Seat", -1, Vec3(0, -0.1f, 0.62f), Merge(wheel), brass);
+    const Vec3 eye(0, 12.6f, -16.9f);
+    const int ship = b.Node("CanopyFrame", -1, -eye);
+    Graft(b, ship, LindormaModel(true).data);
+    return b.Save(path);
+}
+
+bool WriteLindorma(const std::string& folder) {
+    const ModelBuilder full = LindormaModel(false), low = LindormaModel(true);
+    std::vector<HullStation> shadowHull = {{-41, 4.5f, 7.2f, 3.0f, 2.5f}, {-30, 7.4f, 6.2f, -5.5f, 2.4f}, {0, 7.75f, 5.6f, -7.0f, 2.2f},
+                                           {27, 6.4f, 6.2f, -6.6f, 1.7f}, {39, 2.4f, 7.5f, -3.0f, 1.2f}, {41, 0.3f, 8.0f, 1.0f, 1.0f}};
+    return full.Save(folder + "/LINDORMA.glb") && WriteLindormaCockpit(folder + "/LINDORMA_cockpit.glb") &&
+           WriteShipShadow(folder + "/LINDORMA_shadow.glb", shadowHull) && low.Save(folder + "/LINDORMALOW.glb") &&
+           WriteLindormaCockpit(folder + "/LINDORMALOW_cockpit.glb") && WriteShipShadow(folder + "/LINDORMALOW_shadow.glb", shadowHull);
 }
 
 // ---- ZODIAC ----
