@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/Log.h"
@@ -72,6 +73,14 @@ const std::vector<const char*> kRig = [] {
     return out;
 }();
 
+// The yards turn with the heading about the mast: each balanced on its pivot like a spinner.
+std::vector<std::pair<const char*, Vec3>> Yards(const std::vector<const char*>& names, const char* screw) {
+    std::vector<std::pair<const char*, Vec3>> out = {{screw, Vec3(0, 0, 1)}};
+    for (const char* n : names)
+        if (std::string(n).size() == 4 && n[0] == 'V' && n[2] == '_') out.push_back({n, Vec3(0, 1, 0)});  // V<mast>_<yard>
+    return out;
+}
+
 const ModelCase kModels[] = {
     {"models/HAR.glb", 14.12f, 9.25f, 2000, 15000,
      With(kJetParts, {"Rudder", "AirBrake", "TankLeft", "TankRight", "WheelMainLeg", "WheelMainDoor", "NozzleFrontLeft",
@@ -96,10 +105,10 @@ const ModelCase kModels[] = {
      {}, kTwinScrews},
     // The rig's yards reach beyond the beam: the masts carrying them are left out of the bounds.
     {"models/LINDORMA.glb", 101, 15.5f, 2000, 15000, With(kShipParts, kRig), {"Mast1", "Mast2", "Mast3"},
-     {{"PropellerMain", Vec3(0, 0, 1)}}},
+     Yards(kRig, "PropellerMain")},
     {"models/LINDORMALOW.glb", 101, 15.5f, 2000, 15000,
      With(kShipParts, {"V1_1", "V1_2", "V1_3", "V2_1", "V2_2", "V2_3", "V2_4", "Spanker", "PropellerMain", "RudderMain"}),
-     {"Mast1", "Mast2", "Mast3"}, {{"PropellerMain", Vec3(0, 0, 1)}}},
+     {"Mast1", "Mast2", "Mast3"}, Yards({"V1_1", "V1_2", "V1_3"}, "PropellerMain")},
     {"models/ZODIAC.glb", 7.5f, 2.9f, 2000, 15000,
      With(kShipParts, {"propeller_dx", "propeller_sx", "ScrewLeft", "ScrewRight", "Crew", "Marine1", "Marine2"}), {},
      {{"ScrewLeft", Vec3(0, 0, 1)}, {"ScrewRight", Vec3(0, 0, 1)}}},
@@ -208,6 +217,53 @@ TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
             EXPECT_LT(Magnitude(sum / static_cast<float>(count)), 0.05f * reach);
         }
     }
+}
+
+TEST(VehicleModels, CarrierWiresAndCatapultsLieOnItsDeck) {
+    DataRoot data;
+    auto model = ModelLibrary::Get("models/BRAMEL.glb");
+    ASSERT_NE(model, nullptr);
+    const ModelData& d = model->data();
+    // Model-space positions of the named points, through their parents.
+    std::vector<Vec3> at(d.nodes.size());
+    std::vector<bool> seen(d.nodes.size(), false);
+    std::function<void(int, Vec3)> walk = [&](int i, Vec3 parent) {
+        at[static_cast<size_t>(i)] = parent + d.nodes[static_cast<size_t>(i)].position;
+        seen[static_cast<size_t>(i)] = true;
+        for (int c : d.nodes[static_cast<size_t>(i)].children) walk(c, at[static_cast<size_t>(i)]);
+    };
+    for (int r : d.roots) walk(r, Vec3(0));
+    auto point = [&](const std::string& name) {
+        for (size_t i = 0; i < d.nodes.size(); ++i)
+            if (d.nodes[i].name == name && seen[i]) return at[i];
+        ADD_FAILURE() << "missing " << name;
+        return Vec3(kInfinity);
+    };
+    const Vec3 deck = point("Deck");
+    float lastZ = -kInfinity;
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string wire = "Wire" + std::to_string(n);
+        const Vec3 a = point(wire + "EndA"), b = point(wire + "EndB"), mid = point(wire);
+        // Just above the deck, spanning the runway from port to starboard, numbered from the stern.
+        for (const Vec3& p : {a, b}) EXPECT_NEAR(p.y, deck.y, 0.5f);
+        EXPECT_LT(a.x, b.x);
+        EXPECT_NEAR(Distance(a, b), 26, 4);
+        EXPECT_NEAR(Distance((a + b) * 0.5f, mid), 0, 0.1f);
+        EXPECT_GT(mid.z, lastZ + 8);
+        EXPECT_LT(mid.z, -30.0f) << "the wires catch in the landing area aft";
+        lastZ = mid.z;
+    }
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const Vec3 spot = point("CatapultSpot" + std::to_string(c)), shuttle = point("CatapultShuttle" + std::to_string(c));
+        EXPECT_NEAR(spot.y, deck.y, 0.01f);
+        EXPECT_LT(std::abs(spot.x), 19.5f);
+        EXPECT_GT(shuttle.z, spot.z) << "the shuttle waits just ahead of its spot";
+    }
+    // The bridge camera looks out of the island on the starboard side.
+    EXPECT_GT(point("CockpitCamera").x, 10);
+    EXPECT_GT(point("CockpitCamera").y, deck.y + 8);
 }
 
 TEST(VehicleModels, CockpitsAndShadowsLoadWithTheirParts) {
