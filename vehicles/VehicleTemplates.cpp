@@ -24,6 +24,10 @@
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/Collisione.h"
+#include "vehicles/Engine.h"
+#include "vehicles/EngineFire.h"
+#include "vehicles/EnginesManager.h"
+#include "vehicles/VehicleSounds.h"
 #include "vehicles/Wheel.h"
 #include "vehicles/WheelSmoke.h"
 
@@ -167,6 +171,23 @@ void FitColliders(SceneObject& root, const JetSpec& s, SceneObject* fuselage, Sc
     contact.AddComponent<Collisione>();
 }
 
+// The engine behind the instruments: one turbofan whose fan sits in the exhaust, with its fire
+// and smoke effects hidden until a switch or a failure shows them.
+void BuildEngines(SceneObject& root, Aircraft& a, SceneObject* exhaust, float tail) {
+    SceneObject& group = Part(root, "Engines", Vec3(0), false);
+    SceneObject& engineGo = Part(group, "Engine0", exhaust ? exhaust->transform().localPosition() : Vec3(0, 0, tail), false);
+    auto& fire = Particles(engineGo, "Engine_Fire", true, 60);
+    fire.playOnAwake = true;
+    fire.sceneObject().AddComponent<EngineFire>();
+    fire.sceneObject().SetActive(false);
+    auto& smoke = Particles(engineGo, "Engine_Smoke", true, 30);
+    smoke.playOnAwake = true;
+    smoke.sceneObject().SetActive(false);
+    auto& engine = engineGo.AddComponent<Engine>();
+    engine.fan.Reset(&Part(engineGo, "Fan", Vec3(0), false));
+    a.goEngineManager.Reset(&group.AddComponent<EnginesManager>());
+}
+
 void BuildJet(SceneObject& root, const JetSpec& s) {
     // The body: its mass follows the fuel every step; the moments are a fighter's, and the control
     // effects are sized against them for about 2 rad/s of roll and 0.5 rad/s of pitch at full
@@ -178,19 +199,7 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     body.SetInertiaTensor(s.inertia);
 
     auto& a = root.AddComponent<Aircraft>();
-    auto& audio = root.AddComponent<AircraftAudio>();
-    // Silent stand-ins of the right lengths until the vehicle sounds are recorded.
-    using engine::AudioClip;
-    audio.m_EngineSound = AudioClip::Silence(std::string(s.id) + "_engine", 2);
-    audio.m_WindSound = AudioClip::Silence("wind", 2);
-    audio.m_GearSound = AudioClip::Silence("gear", 5);
-    audio.m_FlapSound = AudioClip::Silence("flaps", 1);
-    audio.m_ExplosionSound = AudioClip::Silence("explosion", 4);
-    audio.m_CrashSound = AudioClip::Silence("crash", 3);
-    audio.m_SkidSound = AudioClip::Silence("skid", 1);
-    audio.m_AlarmSound = AudioClip::Silence("stallalarm", 1);
-    audio.m_Alarm2Sound = AudioClip::Silence("alarm2", 1);
-    audio.m_SonicBoomSound = AudioClip::Silence("sonicboom", 2);
+    VehicleSounds::Apply(root.AddComponent<AircraftAudio>(), s.id);
 
     a.EmptyWeight = s.emptyWeight;
     a.MaxPower = s.maxPower;
@@ -285,6 +294,7 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
         glow->SetColor("_TintColor", engine::Color{1, 0.55f, 0.25f, 0});
         r->SetSharedMaterial(glow);
     }
+    BuildEngines(root, a, a.goEngines.empty() ? nullptr : a.goEngines.front().get(), tail);
     if (s.afterburner) {
         a.goBurnSx.Reset(part(model, "Burner", Vec3(0, 0, tail - 1.2f)));
         if (a.goBurnSx) a.goBurnSx->SetActive(false);
