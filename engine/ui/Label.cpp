@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRoot.h"
 
 namespace engine {
 
@@ -62,18 +63,33 @@ void Label::SetMaxLines(int lines) {
     Touch();
 }
 
-float Label::Measure(size_t begin, size_t end, int px) {
+float Label::CurrentScale() const {
+    UiRoot* r = root();
+    float s = r ? r->scaleFactor() : 1.0f;
+    return s > 0 && std::isfinite(s) ? s : 1.0f;
+}
+
+void Label::UseScale() {
+    scale_ = CurrentScale();
+    inv_ = 1.0f / scale_;
+}
+
+int Label::PixelSize(int units) const { return std::clamp(static_cast<int>(std::lround(units * scale_)), 1, 256); }
+
+float Label::Measure(size_t begin, size_t end, int units) {
+    int px = PixelSize(units);
     float x = 0;
     const Glyph* prev = nullptr;
     for (size_t i = begin; i < end; ++i) {
         const Glyph& g = *glyphOf_[i];
-        x += g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
+        x += (g.advance + (prev ? font_->Kerning(*prev, g, px) : 0)) * inv_;
         prev = &g;
     }
     return x;
 }
 
-void Label::LayoutAt(int px, float width, bool wrap) {
+void Label::LayoutAt(int units, float width, bool wrap) {
+    int px = PixelSize(units);
     lines_.clear();
     glyphOf_.resize(chars_.size());
     for (size_t i = 0; i < chars_.size(); ++i) glyphOf_[i] = &font_->GetGlyph(chars_[i].cp, px, chars_[i].style & 3);
@@ -91,12 +107,12 @@ void Label::LayoutAt(int px, float width, bool wrap) {
             continue;
         }
         const Glyph& g = *glyphOf_[i];
-        float adv = g.advance + (prev ? font_->Kerning(*prev, g, px) : 0);
+        float adv = (g.advance + (prev ? font_->Kerning(*prev, g, px) : 0)) * inv_;
         if (wrap && cp != ' ' && i > start && x + adv > width + 1e-3f) {
             if (lastSpace != std::string::npos) {
                 lines_.push_back({start, lastSpace, widthAtSpace});
                 start = lastSpace + 1;
-                x = Measure(start, i, px);
+                x = Measure(start, i, units);
             } else {
                 // One word longer than the line: it breaks between characters.
                 lines_.push_back({start, i, x});
@@ -104,7 +120,7 @@ void Label::LayoutAt(int px, float width, bool wrap) {
                 x = 0;
             }
             lastSpace = std::string::npos;
-            adv = g.advance + (i > start ? font_->Kerning(*glyphOf_[i - 1], g, px) : 0);
+            adv = (g.advance + (i > start ? font_->Kerning(*glyphOf_[i - 1], g, px) : 0)) * inv_;
         }
         if (cp == ' ') {
             lastSpace = i;
@@ -118,19 +134,20 @@ void Label::LayoutAt(int px, float width, bool wrap) {
     for (Line& l : lines_) {
         size_t e = l.end;
         while (e > l.begin && chars_[e - 1].cp == ' ') --e;
-        if (e != l.end) l.width = Measure(l.begin, e, px);
+        if (e != l.end) l.width = Measure(l.begin, e, units);
     }
 }
 
-float Label::BlockHeight(int px) const {
+float Label::BlockHeight(int units) const {
     if (lines_.empty()) return 0;
-    float lh = font_->Metrics(px).lineHeight;
+    float lh = font_->Metrics(PixelSize(units)).lineHeight * inv_;
     return lines_.size() * lh + (lines_.size() - 1) * spacing_;
 }
 
 void Label::EnsureLayout() {
     Vec2 box = rect().size();
-    if (!dirty_ && laidOutFor_ == box) return;
+    if (!dirty_ && laidOutFor_ == box && scale_ == CurrentScale()) return;
+    UseScale();
     dirty_ = false;
     laidOutFor_ = box;
     lines_.clear();
@@ -138,28 +155,31 @@ void Label::EnsureLayout() {
     placedGlyph_.clear();
     lineText_.clear();
     printed_ = Vec2(0);
-    printedPx_ = fontSize_;
+    printedUnits_ = fontSize_;
+    printedPx_ = PixelSize(fontSize_);
     if (!font_) return;
     bool wrap = wrap_ && overflow_ != TextOverflow::ResizeFreely;
-    int px = fontSize_;
+    int units = fontSize_;
     for (;;) {
-        LayoutAt(px, box.x, wrap);
-        if (overflow_ != TextOverflow::ShrinkContent || px <= 4) break;
-        bool fitsHeight = BlockHeight(px) <= box.y + 1e-3f;
+        LayoutAt(units, box.x, wrap);
+        if (overflow_ != TextOverflow::ShrinkContent || units <= 4) break;
+        bool fitsHeight = BlockHeight(units) <= box.y + 1e-3f;
         bool fitsWidth = true;
         for (const Line& l : lines_) fitsWidth = fitsWidth && l.width <= box.x + 1e-3f;
         if (fitsHeight && fitsWidth) break;
-        --px;
+        --units;
     }
-    printedPx_ = px;
+    printedUnits_ = units;
+    int px = printedPx_ = PixelSize(units);
     FontMetrics m = font_->Metrics(px);
+    m = {m.ascender * inv_, m.descender * inv_, m.lineHeight * inv_};
     if (overflow_ == TextOverflow::ClampContent) {
         size_t fit = static_cast<size_t>(std::max(0.0f, std::floor((box.y + spacing_ + 1e-3f) / (m.lineHeight + spacing_))));
         if (lines_.size() > fit) lines_.resize(fit);
     }
     if (maxLines_ > 0 && lines_.size() > static_cast<size_t>(maxLines_)) lines_.resize(maxLines_);
 
-    float block = BlockHeight(px);
+    float block = BlockHeight(units);
     const UiRect& r = rect();
     float top = valign_ == TextVerticalAlign::Top      ? r.max.y
                 : valign_ == TextVerticalAlign::Middle ? r.center().y + block * 0.5f
@@ -173,10 +193,10 @@ void Label::EnsureLayout() {
         for (size_t i = l.begin; i < l.end; ++i) {
             const StyledChar& c = chars_[i];
             const Glyph& g = *glyphOf_[i];
-            if (prev) x += font_->Kerning(*prev, g, px);
+            if (prev) x += font_->Kerning(*prev, g, px) * inv_;
             glyphs_.push_back({c.cp, {x, baseline}, c.color, c.style, static_cast<int>(li)});
             placedGlyph_.push_back(&g);
-            x += g.advance;
+            x += g.advance * inv_;
             prev = &g;
             AppendUtf8(text, c.cp);
         }
@@ -193,6 +213,7 @@ std::string Label::WrapText(std::string_view text) {
     std::vector<StyledChar> own;
     chars_.swap(own);
     ParseMarkup(text, markup_, chars_);
+    UseScale();
     LayoutAt(fontSize_, rect().width(), true);
     // Edits from the back so earlier offsets stay valid: a blank that broke a line becomes the
     // line feed; a word broken between characters gets one inserted.
@@ -224,16 +245,16 @@ Vec2 Label::printedSize() {
 }
 int Label::printedFontSize() {
     EnsureLayout();
-    return printedPx_;
+    return printedUnits_;
 }
 
 bool Label::OnRectResolved() {
     if (overflow_ != TextOverflow::ResizeHeight && overflow_ != TextOverflow::ResizeFreely) return false;
     if (!font_) return false;
-    int px = fontSize_;
-    LayoutAt(px, rect().width(), overflow_ == TextOverflow::ResizeHeight && wrap_);
+    UseScale();
+    LayoutAt(fontSize_, rect().width(), overflow_ == TextOverflow::ResizeHeight && wrap_);
     Vec2 want = rect().size();
-    want.y = BlockHeight(px);
+    want.y = BlockHeight(fontSize_);
     if (overflow_ == TextOverflow::ResizeFreely) {
         want.x = 0;
         for (const Line& l : lines_) want.x = std::max(want.x, l.width);
@@ -247,7 +268,10 @@ bool Label::OnRectResolved() {
 
 const Texture* Label::texture() const { return font_ ? font_->AtlasTexture(printedPx_).get() : nullptr; }
 
-bool Label::MeshStale() const { return dirty_ || laidOutFor_ != rect().size() || (font_ && font_->AtlasGeneration(printedPx_) != atlasGeneration_); }
+bool Label::MeshStale() const {
+    return dirty_ || laidOutFor_ != rect().size() || scale_ != CurrentScale() ||
+           (font_ && font_->AtlasGeneration(printedPx_) != atlasGeneration_);
+}
 
 void Label::BuildMesh(std::vector<UiVertex>& q) {
     EnsureLayout();
@@ -258,21 +282,23 @@ void Label::BuildMesh(std::vector<UiVertex>& q) {
     atlasGeneration_ = font_->AtlasGeneration(px);
     float iw = 1.0f / atlas.width(), ih = 1.0f / atlas.height();
     Vec2 white = font_->WhiteUv(px);
-    float thickness = std::max(1.0f, px / 14.0f);
+    // Glyph bitmaps are in pixels of the size rasterised; the quads are in units.
+    float thickness = std::max(1.0f, px / 14.0f) * inv_;
+    float under = px * 0.12f * inv_, strike = px * 0.28f * inv_;
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         const PlacedGlyph& pg = glyphs_[i];
         const Glyph& g = *placedGlyph_[i];
         if (g.width > 0) {
-            Vec2 p0(pg.pen.x + g.left, pg.pen.y + g.top - g.height);
-            AddUiQuad(q, p0, p0 + Vec2(g.width, g.height), {g.atlasX * iw, g.atlasY * ih},
+            Vec2 p0(pg.pen.x + g.left * inv_, pg.pen.y + (g.top - g.height) * inv_);
+            AddUiQuad(q, p0, p0 + Vec2(g.width, g.height) * inv_, {g.atlasX * iw, g.atlasY * ih},
                       {(g.atlasX + g.width) * iw, (g.atlasY + g.height) * ih}, pg.color);
         }
         // Underline and strike-through under each glyph's advance, in its colour.
-        float x1 = pg.pen.x + g.advance;
+        float x1 = pg.pen.x + g.advance * inv_;
         if (pg.style & kMarkupUnderline)
-            AddUiQuad(q, {pg.pen.x, pg.pen.y - px * 0.12f - thickness}, {x1, pg.pen.y - px * 0.12f}, white, white, pg.color);
+            AddUiQuad(q, {pg.pen.x, pg.pen.y - under - thickness}, {x1, pg.pen.y - under}, white, white, pg.color);
         if (pg.style & kMarkupStrike)
-            AddUiQuad(q, {pg.pen.x, pg.pen.y + px * 0.28f}, {x1, pg.pen.y + px * 0.28f + thickness}, white, white, pg.color);
+            AddUiQuad(q, {pg.pen.x, pg.pen.y + strike}, {x1, pg.pen.y + strike + thickness}, white, white, pg.color);
     }
 }
 

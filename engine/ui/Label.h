@@ -1,5 +1,5 @@
 // A text widget: markup, alignment, line spacing, word wrap and overflow (shrink, clamp, resize),
-// laid out in glyph advances with kerning. The layout is redone only when the text, its settings,
+// laid out in glyph advances with kerning, rasterised at the size it is drawn on the window. The layout is redone only when the text, its settings,
 // the rectangle or the glyph atlas change.
 #pragma once
 
@@ -72,9 +72,13 @@ private:
     };
     void Touch();
     void EnsureLayout();
-    void LayoutAt(int px, float width, bool wrap);
-    float Measure(size_t begin, size_t end, int px);
-    float BlockHeight(int px) const;
+    // Sizes are in units; glyphs come from the atlas of the matching pixel size.
+    void LayoutAt(int units, float width, bool wrap);
+    float Measure(size_t begin, size_t end, int units);
+    float BlockHeight(int units) const;
+    float CurrentScale() const;
+    void UseScale();
+    int PixelSize(int units) const;
 
     std::string text_;
     FontPtr font_ = Font::Default();
@@ -95,7 +99,9 @@ private:
     std::vector<std::string> lineText_;
     bool dirty_ = true;
     Vec2 laidOutFor_{-1};
+    int printedUnits_ = 20;
     int printedPx_ = 20;
+    float scale_ = 1, inv_ = 1;  // window pixels per unit, so text is rasterised at its drawn size
     Vec2 printed_{0};
     int atlasGeneration_ = -1;
 };

@@ -115,6 +115,7 @@ void UiRoot::Visit(SceneObject& obj, const Context& parent, int& order) {
 }
 
 void UiRoot::Resolve(Widget& w, const Context& parent, Context& out, int& order) {
+    w.rootRef_.Reset(this);  // before the rectangle: a label sizing itself reads the root's scale
     const UiRect& pr = parent.rect;
     Vec2 aMin = pr.min + w.anchorMin * pr.size(), aMax = pr.min + w.anchorMax * pr.size();
     for (int pass = 0; pass < 2; ++pass) {
@@ -128,7 +129,6 @@ void UiRoot::Resolve(Widget& w, const Context& parent, Context& out, int& order)
     Color tint = parent.tint * w.color * Color(1, 1, 1, w.alpha);
     w.tint_ = tint * w.selfColor;
     w.treeAlpha_ = tint.a;
-    w.rootRef_.Reset(this);
     w.layoutId_ = layoutId_;
     w.visible_ = w.isActiveAndEnabled();
     out.toPixels = w.toPixels_;

@@ -40,7 +40,7 @@ TEST_F(DrawTest, OneCommandPerAtlasAndClipRunInDepthOrder) {
     ASSERT_EQ(list.commands.size(), 4u);  // sprites, label, sprite over it, then the panel
     EXPECT_EQ(list.commands[0].texture, Atlas::Default()->texture().get());
     EXPECT_EQ(list.commands[0].indexCount, 18u);
-    EXPECT_EQ(list.commands[1].texture, l.font()->AtlasTexture(20).get());
+    EXPECT_EQ(list.commands[1].texture, l.font()->AtlasTexture(19).get());  // 20 units at 720 / 768
     EXPECT_EQ(list.commands[2].indexCount, 6u);
     const OverlayCommand& clipped = list.commands[3];
     ASSERT_TRUE(clipped.clipped);

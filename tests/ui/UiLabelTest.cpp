@@ -6,9 +6,14 @@
 using namespace engine;
 
 namespace {
+// The fixture's screen: 720 pixels for 768 units, so a 20-unit font is rasterised at 19 pixels.
+constexpr float kScale = 720 / 768.0f;
+int Px(int units) { return static_cast<int>(std::lround(units * kScale)); }
+
 // The width of plain text at a size, in glyph advances with kerning, as the label measures it.
-float Advance(const std::string& text, int px = 20, int style = 0) {
+float Advance(const std::string& text, int units = 20, int style = 0) {
     FontPtr f = Font::Default();
+    int px = Px(units);
     float x = 0;
     const Glyph* prev = nullptr;
     for (char c : text) {
@@ -16,7 +21,11 @@ float Advance(const std::string& text, int px = 20, int style = 0) {
         x += g.advance + (prev ? f->Kerning(*prev, g, px) : 0);
         prev = &g;
     }
-    return x;
+    return x / kScale;
+}
+FontMetrics Metrics(int units = 20) {
+    FontMetrics m = Font::Default()->Metrics(Px(units));
+    return {m.ascender / kScale, m.descender / kScale, m.lineHeight / kScale};
 }
 }  // namespace
 
@@ -53,7 +62,7 @@ TEST_F(LabelTest, WrapsAtWordsWithinTheWidthMeasuredInAdvances) {
 
 TEST_F(LabelTest, OverflowShrinksClampsOrResizes) {
     std::string text = "one two three four five six seven eight nine ten eleven twelve";
-    FontMetrics m = Font::Default()->Metrics(20);
+    FontMetrics m = Metrics();
 
     Label& shrink = Text(text, {150, 2 * m.lineHeight});
     EXPECT_LT(shrink.printedFontSize(), 20);
@@ -88,7 +97,7 @@ TEST_F(LabelTest, AlignmentPlacesLinesWithinTheRectangle) {
         EXPECT_NEAR(l.glyphs()[0].pen.x, c.expectStart, 0.01f);
     }
     l.SetVerticalAlignment(TextVerticalAlign::Bottom);
-    FontMetrics m = Font::Default()->Metrics(20);
+    FontMetrics m = Metrics();
     EXPECT_NEAR(l.glyphs()[0].pen.y, -50 + m.lineHeight - m.ascender, 0.01f);
 }
 
