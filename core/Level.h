@@ -29,6 +29,7 @@ class GUIMessage;
 class LevelStep;
 class SingleControlManager;
 class TextMessageEntity;
+class TW_AdditionalLevelObject;
 
 class Level : public engine::Behaviour {
 public:
@@ -81,6 +82,8 @@ public:
     float levelTime = 0;    // replay clock
     float randomStartRangeMin = 5000, randomStartRangeMax = 10000;
     std::map<std::string, engine::Ref<SingleControlManager>> SingleControls;
+    // Extra objects the level places at airports as their tiles load; none unless a level adds them.
+    std::vector<std::shared_ptr<TW_AdditionalLevelObject>> worldAdditionalObjects;
     float SpeedMax = 0, SpeedAvg = 0, AltitudeAvg = 0;
     float LandingSpeed = 0, LandingVerticalSpeed = 0;
     float wobbleNumber = 4, wobbleDistance = 4;

@@ -22,6 +22,7 @@
 #include "frontend/MenuViewInGame.h"
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
+#include "missions/Gate.h"
 #include "missions/ReplayCamera.h"
 #include "missions/ReplayCameraDynamic.h"
 #include "missions/TSequencer.h"
@@ -153,6 +154,7 @@ void BuildLevelScene(Scene& scene) {
 void RegisterLevelScenes() {
     Templates::Register("Menu/Manager", BuildManager);
     TW_WorldManager::RegisterTemplates();
+    Gate::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
 }

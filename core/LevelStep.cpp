@@ -5,9 +5,12 @@
 #include "cockpit/SingleControlManager.h"
 #include "core/Level.h"
 #include "core/TextMessageEntity.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "vehicles/Aircraft.h"
 
 LevelStep::LevelStep() = default;
 LevelStep::LevelStep(std::shared_ptr<TextMessageEntity> me, std::string _target)
@@ -74,4 +77,39 @@ void LevelStep::StopEvidence() {
 void LevelStep::ResetEvidenceTarget() {
     evidenceTarget.Reset();
     missingControl_.clear();
+}
+
+Aircraft* LevelStep::Vehicle() {
+    Level* level = Level::ActiveLevel.get();
+    return level ? level->ActiveAircraft.get() : nullptr;
+}
+
+float LevelStep::DistanceFromVehicle(const engine::Vec3& position) {
+    Aircraft* a = Vehicle();
+    return a ? engine::Distance(a->transform().position(), position) : 0;
+}
+
+void LevelStep::Complete(bool stopBar, bool stopEvidence) {
+    Accomplished = true;
+    Level* level = Level::ActiveLevel.get();
+    if (stopBar && level && level->GUIMessage) level->GUIMessage->Stop();
+    if (stopEvidence) StopEvidence();
+    if (level) level->NextStep();
+}
+
+void LevelStep::Fail(const char* key) {
+    if (Level* level = Level::ActiveLevel.get()) level->GameOver(engine::Localization::Get(key));
+}
+
+void LevelStep::RadarRule(float height, float& timeLeft, float grace) {
+    if (AltLimit <= 0) return;
+    if (height <= AltLimit) {
+        timeLeft = grace;
+        return;
+    }
+    if (timeLeft < 0) {
+        Fail("msg_radarfailed");
+        return;
+    }
+    timeLeft -= engine::Time::deltaTime();
 }

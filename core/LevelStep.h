@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class SceneObject;
 }
 
+class Aircraft;
 class SingleControlManager;
 class TextMessageEntity;
 
@@ -45,6 +47,19 @@ public:
     // The control to highlight, looked up once: a name the layout lacks gives null (logged once).
     SingleControlManager* getEvidenceTarget(const std::string& evidenceTargetName);
     void ResetEvidenceTarget();
+
+protected:
+    // The level's vehicle, or null.
+    static Aircraft* Vehicle();
+    // Straight-line distance in metres from the vehicle to a scene position.
+    static float DistanceFromVehicle(const engine::Vec3& position);
+    // Accomplished, then the message bar and the highlight stopped when asked, then the next step.
+    void Complete(bool stopBar, bool stopEvidence);
+    // Ends the level with the localised text of a key.
+    static void Fail(const char* key);
+    // The radar altitude rule: above the limit the grace counts down and, once run out, the level
+    // ends with "msg_radarfailed"; at or under it the grace is full again. Nothing without a limit.
+    void RadarRule(float height, float& timeLeft, float grace);
 
 private:
     std::string missingControl_;  // a name the layout lacked; not looked up again

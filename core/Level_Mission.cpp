@@ -4,6 +4,7 @@
 #include "core/LevelModes.h"
 #include "core/LevelStep.h"
 #include "core/TextMessageEntity.h"
+#include "core/steps/LevelStep_FreeFlight.h"
 #include "engine/Localization.h"
 
 std::string Level_Mission::AircraftModel() const { return LevelModes::PlayItemAircraft(); }
@@ -26,7 +27,7 @@ void Level_Mission::GameOver(const std::string& Message) {
 
 void Level_Mission::addFreeFlight() {
     auto message = TextMessageEntity::CreateLocalized("msg_freeflight", 1, TextMessageEntity::kComputedDuration);
-    auto step = std::make_unique<LevelStep>(message, "");
+    auto step = std::make_unique<LevelStep_FreeFlight>(message, "");
     step->MessageBriefing = engine::Localization::Get("msg_freeflight");
     Steps.push_back(std::move(step));
 }

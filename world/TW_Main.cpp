@@ -1,15 +1,22 @@
 // The world database: start-up, loading of the world texts, lookups and nearest queries.
 #include "world/TW_Main.h"
 
+#include "core/Level.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
 #include "world/BundleCache.h"
+#include "world/TW_AdditionalLevelObject.h"
 #include "world/TW_FlightPlan.h"
+#include "world/TW_ILS.h"
+#include "world/TW_ReferencePoint.h"
 #include "world/TW_Weather.h"
 #include "world/TW_WorldPart.h"
 #include "world/TW_WorldGrid.h"
+#include "world/TW_WorldManager.h"
 #include "world/TW_WorldText.h"
 
 namespace {
@@ -203,4 +210,60 @@ void TW_Main::Reset() {
     buildings.reset();
     airportCache.clear();
     airportScans = 0;
+}
+
+void TW_Main::LoadAdditionalObjecs(const std::string& AirportIdent, engine::Transform& airportTR) {
+    Level* level = Level::ActiveLevel.get();
+    if (!level || level->worldAdditionalObjects.empty()) return;
+    TW_WorldManager* world = TW_WorldManager::instance();
+    engine::SceneObject* airs = world ? world->Airs.get() : nullptr;
+    std::vector<const TW_AdditionalLevelObject*> chosen;
+    for (const auto& record : level->worldAdditionalObjects) {
+        if (!record || record->ident != AirportIdent) continue;
+        // A permanent object already made in this scene hangs under the air node by its id.
+        if (record->isPermanentElement && airs && airs->FindChild(record->id)) continue;
+        chosen.push_back(record.get());
+    }
+    if (chosen.empty()) return;
+    const std::vector<TW_ILS*> markers = airportTR.sceneObject().GetComponentsInChildren<TW_ILS>(false);
+    engine::Runtime& rt = engine::Runtime::Current();
+    for (const TW_AdditionalLevelObject* record : chosen) {
+        TW_ILS* marker = nullptr;
+        for (TW_ILS* ils : markers)
+            if (ils->runwayIndex == record->runway && (ils->runwayOrder % 2 != 0) == record->reverse) {
+                marker = ils;
+                break;
+            }
+        if (!marker) {
+            engine::Log::Warning("extra object " + record->resourcePath + ": airport " + AirportIdent + " has no aid on runway " +
+                                 std::to_string(record->runway) + (record->reverse ? " (reverse)" : ""));
+            continue;
+        }
+        engine::Log::Info(record->resourcePath);
+        engine::Transform& aid = marker->transform();
+        engine::SceneObject* o = rt.Instantiate(record->resourcePath, aid.position(), aid.rotation(), &aid);
+        if (!o) {
+            engine::Log::Warning("extra object: no template " + record->resourcePath);
+            continue;
+        }
+        o->transform().SetLocalPosition(record->localPosition);
+        o->transform().SetLocalEulerAngles(record->localEuler);
+        if (record->noAntiZFighting)
+            if (engine::Transform* up = aid.parent() ? aid.parent()->parent() : nullptr) o->transform().SetParent(up, true);
+        if (!record->id.empty()) o->SetName(record->id);
+        if (!record->isPermanentElement) continue;
+        if (record->id.empty()) {
+            engine::Log::Warning("permanent extra object " + record->resourcePath + " has no id: it stays with the airport");
+            continue;
+        }
+        engine::Transform* point = TW_ReferencePoint::CreateLinkedToILS(record->ident, record->runway, record->reverse,
+                                                                        engine::Vec3(0), engine::Vec3(0), record->id);
+        if (!point) {
+            engine::Log::Warning("permanent extra object " + record->id + ": no reference point on runway " +
+                                 std::to_string(record->runway) + " of " + record->ident);
+            continue;
+        }
+        point->sceneObject().SetName(record->id);
+        o->transform().SetParent(point, true);
+    }
 }

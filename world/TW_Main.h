@@ -20,6 +20,10 @@
 class TW_Weather;     // world/TW_Weather.h
 class TW_FlightPlan;  // world/TW_FlightPlan.h
 
+namespace engine {
+class Transform;
+}
+
 using TW_AirportList = std::vector<std::shared_ptr<TW_Airport>>;
 using TW_WaypointList = std::vector<std::shared_ptr<TW_Waypoint>>;
 
@@ -65,6 +69,10 @@ public:
     static std::shared_ptr<TW_Airport> getAirport(std::string_view airportIdent);
     // Sets DefaultAirport and stores it under "TW_Airport" at once.
     static void SetDefaultAirport(std::string_view ident);
+
+    // The active level's extra objects for that airport, created under its container: each at
+    // the landing aid of its runway end; permanent ones once per scene, under the air node.
+    static void LoadAdditionalObjecs(const std::string& AirportIdent, engine::Transform& airportTR);
 
     // Great-circle distance in metres.
     static float Distance(float lat1, float lon1, float lat2, float lon2);

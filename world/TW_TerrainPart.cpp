@@ -417,7 +417,7 @@ void TW_TerrainPart::RefreshTerrainElements(int offsetx, int offsety) {
             for (auto& child : pieces->children())
                 BundleCache::Instantiate("tworld/pieces", child->name(), kBundle, child->transform().position(),
                                          child->transform().rotation(), &child->transform());
-        // Extra objects of the level join here once levels carry them.
+        TW_Main::LoadAdditionalObjecs(ap->Ident, container->transform());
         PlaceRunwayHalos(*container);
         if (QualitySet::GlobalLevel() <= 1)
             if (SceneObject* buildings = container->FindInDescendants("Buildings", true))
