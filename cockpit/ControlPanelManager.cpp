@@ -1,6 +1,7 @@
 // The control panel's registration and its panels.
 #include "cockpit/ControlPanelManager.h"
 
+#include "cockpit/InputManager.h"
 #include "engine/SceneObject.h"
 
 engine::Ref<ControlPanelManager> ControlPanelManager::instance;
@@ -19,4 +20,16 @@ void ControlPanelManager::Awake() {
 
 void ControlPanelManager::Show(const engine::Ref<engine::SceneObject>& panel, bool on) {
     if (panel) panel->SetActive(on);
+}
+
+void ControlPanelManager::RadarClick() {
+    if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->NextRadarTarget();
+}
+
+void ControlPanelManager::DockClick() {
+    if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->SetDock();
+}
+
+void ControlPanelManager::BambiBucketClick() {
+    if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->SetAction();
 }

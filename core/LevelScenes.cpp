@@ -1,6 +1,8 @@
 // What a level scene and the menu scene hold, and the bootstrap template.
 #include "core/LevelScenes.h"
 
+#include "cockpit/ControlLayouts.h"
+
 #include "cockpit/CameraSmooth.h"
 #include "cockpit/CameraTouch.h"
 #include "cockpit/ControlPanelManager.h"
@@ -16,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRoot.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuMusic.h"
 #include "frontend/MenuView.h"
@@ -96,7 +99,9 @@ void AddReplayCameras(Scene& scene) {
 
 void BuildManager(SceneObject& root) {
     Manager& m = root.AddComponent<Manager>();
-    m.UIRoot.Reset(&root.CreateChild("UIRoot"));
+    SceneObject& uiRoot = root.CreateChild("UIRoot");
+    uiRoot.AddComponent<engine::UiRoot>();  // the control layouts' touches and drawing
+    m.UIRoot.Reset(&uiRoot);
     AddMessageBar(root, "GUIMessage");
     m.GUIMessage.Reset(root.FindChild("GUIMessage"));
     m.FooterMessage.Reset(&AddMessageBar(root, "FooterMessage"));
@@ -153,6 +158,7 @@ void BuildLevelScene(Scene& scene) {
 
 void RegisterLevelScenes() {
     Templates::Register("Menu/Manager", BuildManager);
+    ControlLayouts::Register();
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/KeyCode.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -17,6 +19,8 @@ struct State {
     float scroll = 0;
     std::string typed;
     bool keysDriveAxes = true;
+    bool mouseAsTouch = true;
+    std::map<std::string, std::vector<std::string>, std::less<>> actionKeys;
 };
 State& S() {
     static State s;
@@ -38,10 +42,29 @@ void SetIn(std::set<std::string, std::less<>>& held, std::set<std::string, std::
 
 float KeyAxis(std::string_view axis) {
     auto k = [](const char* n) { return S().keys.count(n) ? 1.0f : 0.0f; };
-    if (axis == "Horizontal") return std::clamp(k("right") + k("d") - k("left") - k("a"), -1.0f, 1.0f);
-    if (axis == "Vertical") return std::clamp(k("up") + k("w") - k("down") - k("s"), -1.0f, 1.0f);
+    if (axis == "Horizontal") return k("right") - k("left");
+    if (axis == "Vertical") return k("up") - k("down");
     return 0;
 }
+
+// True when any key bound to the action is in the set.
+bool ActionKeyIn(const std::set<std::string, std::less<>>& set, std::string_view action) {
+    auto it = S().actionKeys.find(action);
+    if (it == S().actionKeys.end()) return false;
+    for (const auto& k : it->second)
+        if (set.count(k)) return true;
+    return false;
+}
+
+Touch* MouseTouch() {
+    for (auto& t : S().touches)
+        if (t.fingerId == Touch::kMouseFinger) return &t;
+    return nullptr;
+}
+
+std::string JoystickKey(int button) { return "joystick button " + std::to_string(button); }
+
+int MouseOf(int code) { return code - KeyCode::Mouse0; }
 }  // namespace
 
 bool Input::GetKey(std::string_view k) { return S().keys.count(k) != 0; }
@@ -49,9 +72,22 @@ bool Input::GetKeyDown(std::string_view k) { return S().keysDown.count(k) != 0; 
 bool Input::GetKeyUp(std::string_view k) { return S().keysUp.count(k) != 0; }
 bool Input::anyKey() { return !S().keys.empty(); }
 
-bool Input::GetButton(std::string_view a) { return S().buttons.count(a) != 0; }
-bool Input::GetButtonDown(std::string_view a) { return S().buttonsDown.count(a) != 0; }
-bool Input::GetButtonUp(std::string_view a) { return S().buttonsUp.count(a) != 0; }
+bool Input::GetKey(int code) {
+    if (KeyCode::IsMouse(code)) return GetMouseButton(MouseOf(code));
+    if (KeyCode::IsJoystick(code)) return GetKey(JoystickKey(code - KeyCode::JoystickButton0));
+    std::string_view name = KeyCode::KeyName(code);
+    return !name.empty() && GetKey(name);
+}
+bool Input::GetKeyDown(int code) {
+    if (KeyCode::IsMouse(code)) return GetMouseButtonDown(MouseOf(code));
+    if (KeyCode::IsJoystick(code)) return GetKeyDown(JoystickKey(code - KeyCode::JoystickButton0));
+    std::string_view name = KeyCode::KeyName(code);
+    return !name.empty() && GetKeyDown(name);
+}
+
+bool Input::GetButton(std::string_view a) { return S().buttons.count(a) != 0 || ActionKeyIn(S().keys, a); }
+bool Input::GetButtonDown(std::string_view a) { return S().buttonsDown.count(a) != 0 || ActionKeyIn(S().keysDown, a); }
+bool Input::GetButtonUp(std::string_view a) { return S().buttonsUp.count(a) != 0 || ActionKeyIn(S().keysUp, a); }
 
 float Input::GetAxis(std::string_view axis) {
     auto it = S().axes.find(axis);
@@ -76,13 +112,52 @@ void Input::SetAxis(std::string_view axis, float v) {
     S().axes[std::string(axis)] = std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f);
 }
 void Input::SetAcceleration(const Vec3& a) { S().acceleration = a; }
-void Input::SetMousePosition(const Vec2& p) { S().mouse = p; }
+void Input::SetMousePosition(const Vec2& p) {
+    if (Touch* t = MouseTouch(); t && t->phase != TouchPhase::Ended && p != S().mouse) {
+        t->deltaPosition += p - S().mouse;
+        t->position = p;
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+    }
+    S().mouse = p;
+}
 void Input::SetMouseButton(int b, bool down) {
     if (b < 0 || b >= 3 || S().mouseButtons[b] == down) return;
     S().mouseButtons[b] = down;
     (down ? S().mouseDown : S().mouseUp)[b] = true;
+    if (b != 0 || !S().mouseAsTouch) return;
+    Touch* t = MouseTouch();
+    if (down && !t) {
+        Touch touch;
+        touch.fingerId = Touch::kMouseFinger;
+        touch.position = S().mouse;
+        S().touches.push_back(touch);
+    } else if (!down && t) {
+        t->phase = TouchPhase::Ended;
+    }
 }
-void Input::SetTouches(std::vector<Touch> t) { S().touches = std::move(t); }
+void Input::SetJoystickButton(int button, bool down) {
+    if (button >= 0 && button < 20) SetKey(JoystickKey(button), down);
+}
+void Input::BindActionKeys(std::string_view action, std::vector<std::string> keys) {
+    std::erase_if(keys, [](const std::string& k) { return k.empty(); });
+    S().actionKeys[std::string(action)] = std::move(keys);
+}
+void Input::SetMouseAsTouch(bool on) {
+    S().mouseAsTouch = on;
+    if (!on) std::erase_if(S().touches, [](const Touch& t) { return t.fingerId == Touch::kMouseFinger; });
+}
+void Input::TiltFromAxes(float neutralPitch) {
+    const float h = GetAxis("Horizontal"), v = GetAxis("Vertical");
+    const float pitch = (neutralPitch + 30 * v) * kDeg2Rad;
+    const float side = 0.5f * h;  // a sideways tilt of 45 degrees reads as a.x = 0.5
+    const float rest = std::sqrt(1 - side * side);
+    S().acceleration = Vec3(side, std::sin(pitch) * rest, -std::cos(pitch) * rest);
+}
+// The mouse touch stays: the device's touches come beside it.
+void Input::SetTouches(std::vector<Touch> t) {
+    if (Touch* m = MouseTouch()) t.push_back(*m);
+    S().touches = std::move(t);
+}
 void Input::AddMouseScroll(float steps) {
     if (std::isfinite(steps)) S().scroll += steps;
 }

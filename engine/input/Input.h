@@ -20,10 +20,15 @@ using KeyName = std::string;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
+    // The mouse, while its left button is held, is the touch of this finger id.
+    static constexpr int kMouseFinger = -1;
+
     int fingerId = 0;
     Vec2 position{0};
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+    float pressure = 1;  // 0..1; a device without pressure sensing reads 1
 };
 
 class Input {
@@ -32,8 +37,12 @@ public:
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
     static bool anyKey();
+    // By numeric key code (engine/input/KeyCode.h): keys, mouse buttons and controller buttons.
+    static bool GetKey(int code);
+    static bool GetKeyDown(int code);
 
     // Named controller actions ("Throttle Up", "Gear Down", ...) and axes ("Horizontal", "Vertical").
+    // An action is held while its controller button or any key bound to it is held.
     static bool GetButton(std::string_view action);
     static bool GetButtonDown(std::string_view action);
     static bool GetButtonUp(std::string_view action);
@@ -61,8 +70,18 @@ public:
     static void SetTouches(std::vector<Touch> t);
     static void AddMouseScroll(float steps);
     static void AddInputString(std::string_view text);
-    // Keys held also drive the axes "Horizontal" (left/right, a/d) and "Vertical" (up/down, w/s).
+    // A raw controller button by number (the key codes JoystickButton0..).
+    static void SetJoystickButton(int button, bool down);
+    // The keys (facade names) that also work an action; replaces the action's earlier keys.
+    static void BindActionKeys(std::string_view action, std::vector<std::string> keys);
+    // Keys held also drive the axes "Horizontal" (left/right arrows) and "Vertical" (up/down).
     static void SetKeysDriveAxes(bool on);
+    // The mouse with its left button held shows in touches() as finger Touch::kMouseFinger.
+    static void SetMouseAsTouch(bool on);
+    // A tilt stand-in for machines without an accelerometer: the "Horizontal" and "Vertical"
+    // axes tip a device held at the neutral pitch (degrees), up to 30 degrees forward and back and
+    // 45 degrees sideways.
+    static void TiltFromAxes(float neutralPitch = -55);
 
     // Ends the frame's edges; the window loop calls it after each frame.
     static void EndFrame();

@@ -48,6 +48,34 @@ const char* UiActionOf(Uint8 button) {
         default: return nullptr;
     }
 }
+
+// A trigger reads 0..32767; its axis rests at -1 and reads 1 fully pulled.
+float TriggerAxis(Sint16 v) { return std::clamp(v / 32767.0f, 0.0f, 1.0f) * 2 - 1; }
+
+// A finger event as a touch of the facade: positions in window pixels from the bottom left.
+void FingerToTouch(const SDL_TouchFingerEvent& f, int width, int height) {
+    std::vector<Touch> touches;
+    for (const Touch& t : Input::touches())
+        if (t.fingerId != Touch::kMouseFinger) touches.push_back(t);
+    const int id = static_cast<int>(f.fingerId & 0x3fffffff);
+    const Vec2 p(f.x * width, (1 - f.y) * height);
+    auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+    if (f.type == SDL_FINGERDOWN || it == touches.end()) {
+        if (f.type != SDL_FINGERDOWN) return;
+        Touch t;
+        t.fingerId = id;
+        t.position = p;
+        t.pressure = f.pressure > 0 ? std::min(f.pressure, 1.0f) : 1.0f;
+        touches.push_back(t);
+    } else {
+        it->deltaPosition += p - it->position;
+        it->position = p;
+        if (f.pressure > 0) it->pressure = std::min(f.pressure, 1.0f);
+        if (f.type == SDL_FINGERUP) it->phase = TouchPhase::Ended;
+        else if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+    }
+    Input::SetTouches(std::move(touches));
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
@@ -55,6 +83,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         Log::Error(std::string("no display: ") + SDL_GetError());
         return nullptr;
     }
+    // Touches arrive as finger events; the mouse events SDL would make of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -104,11 +134,13 @@ bool Window::PumpEvents() {
                 if (!e.key.repeat) Input::SetKey(KeyNameOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 // Screen points count from the bottom left.
                 Input::SetMousePosition({static_cast<float>(e.motion.x), static_cast<float>(height_ - e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 Input::SetMouseButton(e.button.button - 1, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             case SDL_MOUSEWHEEL: Input::AddMouseScroll(static_cast<float>(e.wheel.y)); break;
@@ -118,11 +150,19 @@ bool Window::PumpEvents() {
             case SDL_CONTROLLERBUTTONUP:
                 if (const char* a = ActionOf(e.cbutton.button)) Input::SetButton(a, e.type == SDL_CONTROLLERBUTTONDOWN);
                 if (const char* u = UiActionOf(e.cbutton.button)) Input::SetButton(u, e.type == SDL_CONTROLLERBUTTONDOWN);
+                Input::SetJoystickButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: FingerToTouch(e.tfinger, width_, height_); break;
             case SDL_CONTROLLERAXISMOTION: {
                 float v = e.caxis.value / 32767.0f;
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::SetAxis("Horizontal", v);
                 if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::SetAxis("Vertical", -v);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) Input::SetAxis("Right Horizontal", v);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) Input::SetAxis("Right Vertical", -v);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) Input::SetAxis("Left Trigger", TriggerAxis(e.caxis.value));
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) Input::SetAxis("Right Trigger", TriggerAxis(e.caxis.value));
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -135,6 +175,8 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
+    // No accelerometer here: the stick or the arrow keys tip the device.
+    Input::TiltFromAxes();
     return open;
 }
 

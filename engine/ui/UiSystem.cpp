@@ -314,6 +314,7 @@ void UiSystem::ReadInput() {
     if (!fingers_.count(m)) Hover(mouse);
     if (float wheel = Input::mouseScrollDelta(); wheel != 0) Scroll(mouse, wheel);
     for (const Touch& t : Input::touches()) {
+        if (t.fingerId == Touch::kMouseFinger) continue;  // the mouse is read as the mouse above
         switch (t.phase) {
             case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
             case TouchPhase::Moved: PointerMove(t.fingerId, t.position); break;

@@ -38,7 +38,7 @@ struct LevelWiringTest : LevelFixture {
     static InputManager& Hub() { return *InputManager::ActiveInputManager; }
 };
 
-TEST_F(LevelWiringTest, GearCommandsMoveTheJetsGearAndEasyModeAlsoSetsTheFlaps) {
+TEST_F(LevelWiringTest, GearCommandsMoveTheJetsGearAndEasyModeAlsoMovesTheFlapsGradually) {
     struct Case {
         int controlMode;
         float flapsDown, flapsUp;
@@ -51,10 +51,17 @@ TEST_F(LevelWiringTest, GearCommandsMoveTheJetsGearAndEasyModeAlsoSetsTheFlaps) 
         Hub().setFlaps(15);
         Hub().AnimLandingGearDown();
         EXPECT_EQ(jet.LandingGearState, eGearState::TODOWN);
+        EXPECT_EQ(Hub().Flaps, 15) << "the flaps move step by step, never at once";
+        Seconds(0.1f);
+        if (c.controlMode == 0) {
+            EXPECT_GT(Hub().Flaps, 15);
+        }
+        Seconds(5);
         EXPECT_EQ(Hub().Flaps, c.flapsDown);
         EXPECT_EQ(jet.Flaps, c.flapsDown);
         Hub().AnimLandingGearUp();
         EXPECT_EQ(jet.LandingGearState, eGearState::TOUP);
+        Seconds(6);
         EXPECT_EQ(Hub().Flaps, c.flapsUp);
         EXPECT_EQ(jet.Flaps, c.flapsUp);
         Hub().setVertical(45);

@@ -165,14 +165,14 @@ TEST_F(StepsTest, TheHighlightedControlLightsWhenTheMessageShowsAndStopsOnComple
     ASSERT_NE(gear, nullptr);
     gear->sceneObject().SetActive(false);
     Seconds(2.4f);
-    EXPECT_FALSE(gear->isEvidence);
+    EXPECT_NE(gear->showState, ShowState::Evidence);
     Seconds(0.2f);
-    EXPECT_TRUE(gear->isEvidence);
-    EXPECT_EQ(gear->EvidenceVerb, "down");
+    EXPECT_EQ(gear->showState, ShowState::Evidence);
+    EXPECT_EQ(gear->evidenceVerb, "down");
     EXPECT_TRUE(gear->sceneObject().activeSelf()) << "a highlighted control is shown";
     steps[0]->verdict = 1;
     Seconds(0.02f);
-    EXPECT_FALSE(gear->isEvidence);
+    EXPECT_NE(gear->showState, ShowState::Evidence);
 }
 
 TEST_F(StepsTest, AControlTheLayoutLacksHighlightsNothingAndIsReportedOnce) {
@@ -188,7 +188,7 @@ TEST_F(StepsTest, AControlTheLayoutLacksHighlightsNothingAndIsReportedOnce) {
     for (auto& l : lines) reports += l.level == LogLevel::Warning && l.text.find("AirBrake") != std::string::npos;
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(level->CurrentStep, steps[1]) << "the level goes on";
-    for (auto& [name, control] : level->SingleControls) EXPECT_FALSE(control->isEvidence) << name;
+    for (auto& [name, control] : level->SingleControls) EXPECT_NE(control->showState, ShowState::Evidence) << name;
 }
 
 TEST_F(StepsTest, AStepWithoutAMessageNeverReadsOneAndShowsOnceTheBarShowsSomething) {

@@ -1,0 +1,16 @@
+// The on-screen control layouts of the jets: "Controls/aircraft/Controls0" (Easy: throttle, gear,
+// flaps and radar) and "Controls/aircraft/Controls1" (Sim: adds the airbrake, the nozzle lever and
+// the vertical-flight switch), drawn from the control atlas.
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+class ControlLayouts {
+public:
+    ControlLayouts() = delete;
+    static void Register();
+    static void BuildEasy(engine::SceneObject& root);
+    static void BuildSim(engine::SceneObject& root);
+};
