@@ -86,7 +86,7 @@ std::shared_ptr<AudioClip> DecodeWav(std::span<const uint8_t> b, std::string_vie
         if (flt) {
             float f;
             std::memcpy(&f, s, 4);
-            clip->samples[i] = std::isfinite(f) ? f : 0.0f;  // a NaN would poison the mix
+            clip->samples[i] = std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;  // a NaN would poison the mix
         } else if (bits == 8) {
             clip->samples[i] = (static_cast<int>(s[0]) - 128) / 128.0f;
         } else if (bits == 16) {

@@ -148,7 +148,7 @@ TEST(AudioClip, DecodesPcmWavAndRefusesOtherBytes) {
     EXPECT_EQ(AudioClip::Decode(junk, "junk"), nullptr);
 }
 
-TEST(AudioClip, HostileChunkSizesEndTheScanAndFloatNaNsBecomeSilence) {
+TEST(AudioClip, HostileChunkSizesEndTheScanAndFloatsAreMadeSafe) {
     // A chunk whose size wraps a 32-bit sum to 0 once made the chunk scan go round for ever.
     auto bytes = Wav16(8000, 1, {100});
     const uint8_t junk[] = {'J', 'U', 'N', 'K', 0xF8, 0xFF, 0xFF, 0xFF};
@@ -158,9 +158,9 @@ TEST(AudioClip, HostileChunkSizesEndTheScanAndFloatNaNsBecomeSilence) {
     auto f = Wav16(8000, 1, {0, 0, 0, 0});  // 8 data bytes: two 32-bit floats
     f[20] = 3;                               // IEEE float
     f[34] = 32;                              // bits per sample
-    const float nan = std::numeric_limits<float>::quiet_NaN(), one = 1.0f;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), loud = 7.5f;  // beyond full scale: clamped
     std::memcpy(&f[44], &nan, 4);
-    std::memcpy(&f[48], &one, 4);
+    std::memcpy(&f[48], &loud, 4);
     auto clip = AudioClip::Decode(f, "nan");
     ASSERT_TRUE(clip);
     ASSERT_EQ(clip->samples.size(), 2u);
