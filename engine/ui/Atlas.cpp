@@ -21,7 +21,8 @@ std::shared_ptr<Atlas> Atlas::FromImage(Image image, std::string_view json, std:
     auto atlas = std::make_shared<Atlas>();
     atlas->name_ = name;
     int w = image.width(), h = image.height();
-    for (auto& [key, v] : doc["sprites"].items()) {
+    for (auto& [key, entry] : doc["sprites"].items()) {
+        auto& v = entry;  // a plain reference: clang 14 cannot capture a structured binding
         auto num = [&](const char* field) -> std::optional<int> {
             if (!v.is_object() || !v.contains(field) || !v[field].is_number_integer()) return std::nullopt;
             return v[field].get<int>();

@@ -9,7 +9,7 @@ namespace engine {
 template <class T>
 Widget* WidgetTween<T>::Target() const {
     if (hasTarget_) return target_.get();
-    return sceneObject().GetComponent<Widget>();
+    return sceneObject().template GetComponent<Widget>();
 }
 
 template class WidgetTween<Vec2>;
