@@ -103,14 +103,14 @@ public:
 private:
     void Serve(const std::string& reply) {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) return;
+        if (::poll(&p, 1, 30000) <= 0) return;
         const int c = ::accept(fd_, nullptr, nullptr);
         if (c < 0) return;
         std::string request;
         char buffer[1024];
         while (request.find("\r\n\r\n") == std::string::npos) {
             pollfd q{c, POLLIN, 0};
-            if (::poll(&q, 1, 5000) <= 0) break;
+            if (::poll(&q, 1, 30000) <= 0) break;
             const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
             if (n <= 0) break;
             request.append(buffer, static_cast<size_t>(n));

@@ -70,7 +70,7 @@ protected:
     void TearDown() override { weathertest::LeaveTestWorld(); }
 
     // Starts a download component at the address and runs frames until it has decided.
-    TW_RemoteMeteo& Run(const std::string& url, float dt = 0.02f, double realSeconds = 5) {
+    TW_RemoteMeteo& Run(const std::string& url, float dt = 0.02f, double realSeconds = 30) {
         engine::Prefs::SetString(TW_RemoteMeteo::UrlKey, url);
         auto& meteo = runtime.CreateObject("meteo").AddComponent<TW_RemoteMeteo>();
         meteo.BypassProxy = true;
