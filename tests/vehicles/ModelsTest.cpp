@@ -101,7 +101,7 @@ const ModelCase kModels[] = {
      With(kShipParts, {"Deck", "Island", "Radar", "CatapultSpot0", "CatapultSpot1", "CatapultSpot2", "CatapultShuttle0",
                        "CatapultShuttle1", "CatapultShuttle2", "Wire1", "Wire2", "Wire3", "Wire4", "Wire1EndA", "Wire1EndB",
                        "Wire4EndA", "Wire4EndB", "DeckLights", "DropLights", "LandingAidLights", "LandingAidBall",
-                       "TaxiPosition", "PropellerLeft", "PropellerRight", "RudderLeft", "RudderRight"}),
+                       "TaxiPosition", "Elevator1", "Elevator2", "PropellerLeft", "PropellerRight", "RudderLeft", "RudderRight"}),
      {}, kTwinScrews},
     // The rig's yards reach beyond the beam: the masts carrying them are left out of the bounds.
     {"models/LINDORMA.glb", 101, 15.5f, 2000, 15000, With(kShipParts, kRig), {"Mast1", "Mast2", "Mast3"},

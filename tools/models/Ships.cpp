@@ -442,6 +442,38 @@ bool WriteBramel(const std::string& folder) {
           glass);
     b.Add(isl, Box(Vec3(15.5f, kDeckY + 17.7f, 7), Vec3(4, 0.6f, 7)), dark);  // funnel cap
     b.Node("Radar", isl, Vec3(15.5f, kDeckY + 27, 26), Box(Vec3(15.5f, kDeckY + 27, 26), Vec3(5, 1.2f, 0.3f)), dark);
+    // The island's second mast aft with its radar domes, the aerials and the crane beside it.
+    b.Add(isl, Merge({Tube(Vec3(15.5f, kDeckY + 15, -8), Vec3(15.5f, kDeckY + 26, -8), {{0, 0.8f}, {1, 0.3f}}, 8, kPlain),
+                      Body({{-6.2f, kDeckY + 22, 0.2f, 0.2f, 0.2f, 2, 15.5f}, {-6.8f, kDeckY + 22, 1.4f, 1.4f, 1.4f, 2, 15.5f},
+                            {-8, kDeckY + 22, 1.9f, 1.9f, 1.9f, 2, 15.5f},   {-9.2f, kDeckY + 22, 1.4f, 1.4f, 1.4f, 2, 15.5f},
+                            {-9.8f, kDeckY + 22, 0.2f, 0.2f, 0.2f, 2, 15.5f}},
+                           14, kPlain),
+                      Body({{27.8f, kDeckY + 13, 0.2f, 0.2f, 0.2f, 2, 15.5f}, {27.3f, kDeckY + 13, 1.1f, 1.1f, 1.1f, 2, 15.5f},
+                            {26.3f, kDeckY + 13, 1.5f, 1.5f, 1.5f, 2, 15.5f}, {25.3f, kDeckY + 13, 1.1f, 1.1f, 1.1f, 2, 15.5f},
+                            {24.8f, kDeckY + 13, 0.2f, 0.2f, 0.2f, 2, 15.5f}},
+                           14, kPlain),
+                      Tube(Vec3(14, kDeckY + 26, 26), Vec3(14, kDeckY + 33, 26), {{0, 0.08f}, {1, 0.05f}}, 4, kPlain),
+                      Tube(Vec3(17, kDeckY + 26, 26), Vec3(17, kDeckY + 31, 26), {{0, 0.08f}, {1, 0.05f}}, 4, kPlain),
+                      Tube(Vec3(12.5f, kDeckY, -20), Vec3(12.5f, kDeckY + 9, -20), {{0, 0.35f}, {1, 0.3f}}, 8, kPlain),
+                      Tube(Vec3(12.5f, kDeckY + 8.5f, -20), Vec3(11, kDeckY + 10, -32), {{0, 0.25f}, {1, 0.15f}}, 6, kPlain)}),
+          grey);
+    // Two lifts in the flight deck, each its own node to lower to the hangar; outlined in the
+    // deck's paint by a darker plate.
+    b.Node("Elevator1", -1, Vec3(8, kDeckY, -25), Box(Vec3(8, kDeckY + 0.03f, -25), Vec3(13, 0.06f, 15)), dark);
+    b.Node("Elevator2", -1, Vec3(11.6f, kDeckY, 45.5f), Box(Vec3(11.6f, kDeckY + 0.03f, 45.5f), Vec3(12, 0.06f, 12)), dark);
+    // The hangar's openings along both sides, the galleries under the deck edge, and the
+    // close-in guns on the sponsons at the four corners.
+    std::vector<MeshPtr> openings, galleries, guns;
+    for (float side : {-1.0f, 1.0f}) {
+        for (float z : {-70.0f, -20.0f, 30.0f}) openings.push_back(Box(Vec3(side * 15.52f, 11.5f, z), Vec3(0.1f, 3.5f, 14)));
+        galleries.push_back(Box(Vec3(side * 17.6f, 15.8f, -20), Vec3(3.2f, 0.3f, 150)));
+    }
+    for (const Vec3& at : {Vec3(-17, 15.5f, -112), Vec3(15, 15.5f, -112), Vec3(-12, 15.5f, 88), Vec3(13, 15.5f, 84)}) {
+        guns.push_back(Tube(at, at + Vec3(0, 2.2f, 0), {{0, 1.1f}, {0.6f, 1.1f}, {0.8f, 0.9f}, {1, 0.1f}}, 12, kPlain));
+        guns.push_back(Tube(at + Vec3(0, 1.2f, at.z > 0 ? 0.8f : -0.8f), at + Vec3(0, 1.4f, at.z > 0 ? 3.5f : -3.5f), {{0, 0.12f}, {1, 0.1f}}, 6, kPlain));
+    }
+    b.Add(hullNode, Merge(openings), dark);
+    b.Add(hullNode, Merge({Merge(galleries), Merge(guns)}), grey);
 
     // Catapults: each track's shuttle, sliding forward from its launch spot, and the spot
     // itself (the launch point and heading the template wires).
