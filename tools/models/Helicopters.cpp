@@ -147,7 +147,7 @@ bool WriteAB212(const std::string& folder) {
     // The engine and transmission cowling on the roof, the exhausts at its back.
     b.Add(fus, Body({{1.6f, 1.15f, 0.1f, 0.05f, 0.05f, 2.5f}, {1.2f, 1.2f, 0.6f, 0.4f, 0.1f, 3}, {-1.8f, 1.2f, 0.65f, 0.45f, 0.1f, 3},
                      {-2.6f, 1.0f, 0.35f, 0.3f, 0.1f, 2.5f}},
-                    16, skin.BodyFn()),
+                    16, skin.PlainFn()),
           paint);
     // The fin, swept back and up from the boom's end; the horizontal stabiliser across the boom.
     WingPanel fin;
@@ -242,7 +242,7 @@ bool WriteEH101(const std::string& folder) {
     const float zNose = 7.9f, zTail = -11.63f;
     const HeliSkin skin{zTail, zNose - zTail};
     ModelBuilder b;
-    const int tex = b.Image(HeliTexture(skin, {0.42f, 0.46f, 0.5f, 1}, 2.2f, 5.0f, "2-05", -8.0f, "RESCUE"));
+    const int tex = b.Image(HeliTexture(skin, {0.42f, 0.46f, 0.5f, 1}, 2.2f, -2.2f, "2-05", -8.0f, "RESCUE"));
     const int paint = b.Material("EH101_body", {1, 1, 1, 1}, 0.1f, 0.65f, tex);
     const int glass = b.Material("EH101_glass", {0.2f, 0.28f, 0.32f, 0.45f}, 0.2f, 0.05f, -1, true);
     const int metal = b.Material("EH101_metal", {0.42f, 0.43f, 0.45f, 1}, 0.8f, 0.35f);
@@ -263,12 +263,12 @@ bool WriteEH101(const std::string& folder) {
     // The three engines' cowling on the roof and the gearbox fairing under the mast.
     b.Add(fus, Body({{3.0f, 1.4f, 0.1f, 0.05f, 0.05f, 2.5f}, {2.4f, 1.45f, 1.0f, 0.55f, 0.1f, 3}, {-2.2f, 1.45f, 1.05f, 0.6f, 0.1f, 3},
                      {-3.6f, 1.25f, 0.4f, 0.3f, 0.1f, 2.5f}},
-                    16, skin.BodyFn()),
+                    16, skin.PlainFn()),
           paint);
     // The sponsons that take the main wheels.
     auto sponson = Body({{0.8f, -0.8f, 0.05f, 0.3f, 0.3f, 2.5f, 1.45f}, {0.3f, -0.8f, 0.75f, 0.45f, 0.45f, 3, 1.6f},
                          {-1.8f, -0.8f, 0.75f, 0.45f, 0.45f, 3, 1.6f}, {-2.6f, -0.8f, 0.05f, 0.3f, 0.3f, 2.5f, 1.45f}},
-                        12, skin.BodyFn());
+                        12, skin.PlainFn());
     b.Add(fus, Merge({sponson, Mirrored(*sponson)}), paint);
     // The tail pylon leaning back, and the stabiliser on its right.
     WingPanel fin;
