@@ -127,7 +127,7 @@ bool WriteAB212(const std::string& folder) {
     const float zNose = 4.62f, zTail = -8.3f;
     const HeliSkin skin{zTail, zNose - zTail};
     ModelBuilder b;
-    const int tex = b.Image(HeliTexture(skin, {0.48f, 0.52f, 0.55f, 1}, 0.4f, 2.7f, "6-12", -4.5f, "NAVY"));
+    const int tex = b.Image(HeliTexture(skin, {0.48f, 0.52f, 0.55f, 1}, -0.7f, 2.0f, "6-12", -4.5f, "NAVY"));
     const int paint = b.Material("AB212_body", {1, 1, 1, 1}, 0.1f, 0.65f, tex);
     const int glass = b.Material("AB212_glass", {0.2f, 0.28f, 0.32f, 0.45f}, 0.2f, 0.05f, -1, true);
     const int metal = b.Material("AB212_metal", {0.42f, 0.43f, 0.45f, 1}, 0.8f, 0.35f);
