@@ -12,12 +12,14 @@ class SceneObject;
 class Gate : public engine::Behaviour {
 public:
     static constexpr std::string_view kTemplate = "Missions/Gate";
-    static constexpr float kWidth = 40, kHeight = 30, kDepth = 4;  // the opening, m
+    static constexpr float kRadius = 20;  // of the ring's opening, m
+    static constexpr int kSegments = 16;  // straight pieces drawn around the ring
 
     void OnTriggerEnter(engine::Collider& other) override;
     // The vehicle went through this gate: passes the current gate step when this is its target.
     void Passed(engine::SceneObject& vehicle);
 
-    // The gate template: a trigger box filling a simple ring-shaped frame.
+    // The gate template: a standing ring facing along z, centred kRadius above the object, and a
+    // thin trigger filling its opening.
     static void RegisterTemplate();
 };
