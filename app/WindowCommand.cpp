@@ -7,6 +7,7 @@
 
 #include "app/Commands.h"
 #include "app/DemoScene.h"
+#include "app/FlightControls.h"
 #include "app/FlightStatusPanel.h"
 #include "app/FreeFlight.h"
 #include "cockpit/InputManager.h"
@@ -20,24 +21,6 @@
 #include "engine/render/Window.h"
 
 namespace app {
-
-namespace {
-// Until the cockpit's key bindings exist: page up and down (or q and a) move the throttle, g the gear.
-void KeyboardThrottle(FreeFlight& flight) {
-    InputManager* hub = flight.hub();
-    if (!hub) return;
-    float change = 0;
-    if (engine::Input::GetKey("page up") || engine::Input::GetKey("q")) change += 0.5f;
-    if (engine::Input::GetKey("page down") || engine::Input::GetKey("a")) change -= 0.5f;
-    hub->Potenza = engine::Clamp01(hub->Potenza + change * engine::Time::unscaledDeltaTime());
-    if (Aircraft* a = flight.vehicle(); a && engine::Input::GetKeyDown("g")) {
-        if (a->LandingGearState == eGearState::UP || a->LandingGearState == eGearState::TOUP)
-            a->SetLandingGearDown();
-        else
-            a->SetLandingGearUp();
-    }
-}
-}  // namespace
 
 int RunWindow(const Options& o) {
     if (!Startup(o)) return 1;
@@ -60,7 +43,10 @@ int RunWindow(const Options& o) {
         setup.utc = engine::DateTime{now.year, now.month, now.day, 9, 30, 0, 0, 0, engine::DateTimeKind::Utc};
     }
     std::string error = flight.Start(setup);
-    if (error.empty()) AddFlightStatusPanel(flight, setup.vehicle);
+    if (error.empty()) {
+        AddFlightStatusPanel(flight, setup.vehicle);
+        AddFlightControls(flight);
+    }
     engine::Runtime& rt = flight.runtime();
     if (!rt.System<engine::GlRenderer>().Init()) return 1;
     rt.System<engine::AudioSystem>().OpenDevice();
@@ -83,7 +69,6 @@ int RunWindow(const Options& o) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window->PumpEvents() && !engine::Input::GetKey("escape")) {
         Uint64 now = SDL_GetPerformanceCounter();
-        KeyboardThrottle(flight);
         rt.Frame(static_cast<float>((now - last) / freq));
         last = now;
         window->SwapBuffers();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cockpit/ControlPanelManager.h"
+#include "cockpit/InputKeys.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/JoyBinder.h"
 #include "cockpit/bindings/GUI_BrakeSlider_Wgt.h"
@@ -18,6 +19,8 @@
 #include "cockpit/controls/SingleControlManager_SwitchVertical.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 
 using engine::SceneObject;
@@ -77,6 +80,12 @@ SceneObject& AddLever(SceneObject& root, const std::string& name, Side side, Vec
     return o;
 }
 
+// The switch's own sound: the click of a flipped switch, and of a refused one.
+void AddClick(SceneObject& o) {
+    engine::AudioClipPtr click = engine::AudioClip::Load("ui/control_click");  // decoded once, then cached
+    if (click) o.AddComponent<engine::AudioSource>().clip = click;
+}
+
 template <class Kind>
 Kind& AddSwitch(SceneObject& root, const std::string& name, Side side, Vec2 offset, const char* off, const char* on) {
     constexpr Vec2 kFace(100, 100);
@@ -84,6 +93,7 @@ Kind& AddSwitch(SceneObject& root, const std::string& name, Side side, Vec2 offs
     o.AddComponent<engine::Widget>().size = kFace;
     AddSprite(o, "Background", off, kFace).hitArea = true;
     AddSprite(o, "Checkmark", on, kFace).hitArea = true;
+    AddClick(o);
     auto& control = o.AddComponent<Kind>();
     control.side = side;
     control.phonePosition = control.tabletPosition = offset;
@@ -127,12 +137,17 @@ void AddCommon(SceneObject& root) {
     AddRadar(root, Vec2(-70, -70));
 }
 
-void AddJoyBinder(SceneObject& root) { root.AddComponent<JoyBinder>().JoyMappings = JoyBinder::DefaultMappings(root); }
+// The keys and the controller work the same levers: a new layout binds the stored keys afresh,
+// so a key changed on the options page counts from the next flight.
+void AddKeysAndJoyBinder(SceneObject& root) {
+    InputKeys::Load();
+    root.AddComponent<JoyBinder>().JoyMappings = JoyBinder::DefaultMappings(root);
+}
 }  // namespace
 
 void ControlLayouts::BuildEasy(SceneObject& root) {
     AddCommon(root);
-    AddJoyBinder(root);
+    AddKeysAndJoyBinder(root);
 }
 
 void ControlLayouts::BuildSim(SceneObject& root) {
@@ -141,7 +156,7 @@ void ControlLayouts::BuildSim(SceneObject& root) {
     AddLever<GUI_Vertical_Wgt>(root, "Vertical", Side::BottomRight, Vec2(-200, 180), 0.3f, 1);
     AddSwitch<SingleControlManager_SwitchVertical>(root, "VerticalSwitch", Side::BottomRight, Vec2(-70, 200),
                                                    "switch_off", "switch_on");
-    AddJoyBinder(root);
+    AddKeysAndJoyBinder(root);
 }
 
 void ControlLayouts::Register() {

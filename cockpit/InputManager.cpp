@@ -21,8 +21,9 @@ engine::Ref<InputManager> InputManager::ActiveInputManager;
 namespace {
 Level* ActiveLevel() { return Level::ActiveLevel.get(); }
 Aircraft* Vehicle() {
-    Level* level = ActiveLevel();
-    return level ? level->ActiveAircraft.get() : nullptr;
+    if (Level* level = ActiveLevel()) return level->ActiveAircraft.get();
+    InputManager* hub = InputManager::ActiveInputManager.get();
+    return hub ? hub->FreeFlightVehicle.get() : nullptr;
 }
 bool Playing() { return Master::GameState() == eGameState::PLAYING && !Master::Paused(); }
 // The application's control mode, which the level copies into the telemetry.

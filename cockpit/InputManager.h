@@ -14,6 +14,7 @@
 namespace engine {
 class SceneObject;
 }
+class Aircraft;
 
 class InputManager : public engine::Behaviour {
 public:
@@ -41,6 +42,9 @@ public:
     eGearState StatoWings = eGearState::UP;
     engine::Vec2 PanAngle{0};   // last camera pan, each component -1..1
     float Zoom = 0;             // last camera zoom
+    // The vehicle the commands reach when no level is running (the window's free flight); a
+    // running level's own vehicle always comes first.
+    engine::Ref<Aircraft> FreeFlightVehicle;
 
     void Awake() override;
     void FixedUpdate() override;

@@ -27,6 +27,7 @@ void SingleControlManager_Switch::SetChecked(bool value) {
 
 void SingleControlManager_Switch::Toggle() {
     SetChecked(!_checked);
+    PlayOwnClip();
     sceneObject().SendMessage("OnSwitch");
 }
 

@@ -1,0 +1,37 @@
+// The free flight's on-screen controls.
+#include "app/FlightControls.h"
+
+#include "app/FreeFlight.h"
+#include "cockpit/ControlLayouts.h"
+#include "cockpit/InputManager.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Ui.h"
+#include "vehicles/Aircraft.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kEasyLayout = "Controls/aircraft/Controls0";
+}
+
+engine::SceneObject* AddFlightControls(FreeFlight& flight) {
+    InputManager* hub = flight.hub();
+    Aircraft* vehicle = flight.vehicle();
+    if (!hub || !vehicle) return nullptr;
+    // Without a level the hub relays the controls' commands (gear, flaps, airbrake) to this vehicle.
+    hub->FreeFlightVehicle.Reset(vehicle);
+    hub->StatoAereo = vehicle->Stato;
+    hub->StatoLandingGear = vehicle->LandingGearState;
+    if (!engine::Templates::Has(kEasyLayout)) ControlLayouts::Register();
+    engine::Runtime& rt = flight.runtime();
+    engine::SceneObject& root = rt.CreateObject("Flight Controls UI");
+    root.AddComponent<engine::UiRoot>();
+    engine::SceneObject* layout = rt.Instantiate(kEasyLayout, &root.transform());
+    if (!layout) engine::Log::Error("free flight: the control layout " + std::string(kEasyLayout) + " cannot be made");
+    return layout;
+}
+
+}  // namespace app
