@@ -19,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
+#include "frontend/LevelPages.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuMusic.h"
 #include "frontend/MenuView.h"
@@ -44,12 +45,10 @@ void AddPage(SceneObject& ui, const char* name) {
     page.SetActive(false);
 }
 
-// The pages a level scene switches between.
+// The pages a level scene switches between; the landing competitions' own page stays plain.
 void AddLevelPages(SceneObject& ui) {
-    for (const char* name : {"Start", "Pause", "GameIntro", "Win", "End", "Competition"}) AddPage<MenuView>(ui, name);
-    AddPage<MenuViewInGame>(ui, "InGame");
-    AddPage<MenuViewLoadingTerrain>(ui, "LoadingTerrain");
-    AddPage<MenuViewReplay>(ui, "Replay");
+    LevelPages::Build(ui);
+    AddPage<MenuView>(ui, "Competition");
 }
 
 SceneObject& AddSequence(SceneObject& root, const char* name, const char* endName) {
@@ -117,13 +116,9 @@ void BuildManager(SceneObject& root) {
     m.cameraSettings[2] = CameraSetting{0.3f, 10000, 0xFFFFFFFFu, 80, 10, 0.5f};
 }
 
-void EnsureMusic(Scene& scene) {
-    if (MenuMusic::instance) return;
-    scene.CreateObject("MenuMusic").AddComponent<MenuMusic>();
-}
+void BuildMusic(SceneObject& root) { root.AddComponent<MenuMusic>().AudioClips = MenuMusic::GameClips(); }
 
 void BuildMenuScene(Scene& scene) {
-    EnsureMusic(scene);
     SceneObject& ui = scene.CreateObject("UI");
     ui.AddComponent<MenuMaster>();
 }
@@ -131,7 +126,6 @@ void BuildMenuScene(Scene& scene) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene) {
-    EnsureMusic(scene);
     SceneObject& group = scene.CreateObject("CameraGroup");
     group.AddComponent<CameraSmooth>();
     group.AddComponent<CameraTouch>();
@@ -159,6 +153,8 @@ void BuildLevelScene(Scene& scene) {
 void RegisterLevelScenes() {
     Templates::Register("Menu/Manager", BuildManager);
     ControlLayouts::Register();
+    Templates::Register(MenuMaster::kMusicTemplate, BuildMusic);
+    LevelPages::RegisterTemplates();
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);

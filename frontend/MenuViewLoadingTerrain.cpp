@@ -8,11 +8,16 @@
 #include "core/LevelStep.h"
 #include "core/Master.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Widget.h"
 #include "frontend/MenuUtils.h"
 
-void MenuViewLoadingTerrain::Init() {
+void MenuViewLoadingTerrain::InitView() {
+    MenuView::InitView();
     Level* level = Level::ActiveLevel.get();
     Blurred = level && level->Started;
+    if (Background) Background->SetActive(!Blurred);
+    if (BackgroundBlur) BackgroundBlur->SetActive(Blurred);
     // The radio falls silent while the world loads; the level's resume starts the chatter again.
     if (AudioRadio* radio = AudioRadio::ActiveRadio()) {
         if (radio->BackgroundRadio && radio->BackgroundRadio->isPlaying()) radio->BackgroundRadio->Pause();
@@ -27,6 +32,7 @@ void MenuViewLoadingTerrain::Init() {
 void MenuViewLoadingTerrain::UpdateProgress(float complete) {
     ProgressWidth = std::floor(complete * kBarWidth);
     ProgressHeight = kBarHeight;
+    if (engine::Widget* bar = ProgressBar.get()) bar->size = {ProgressWidth, ProgressHeight};
 }
 
 void MenuViewLoadingTerrain::Completed() {

@@ -5,6 +5,8 @@
 #include "core/Master.h"
 #include "engine/Localization.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
 #include "frontend/MenuMaster.h"
 
 namespace {
@@ -18,7 +20,8 @@ MenuViewReplay* MenuViewReplay::Open() {
     return pages ? dynamic_cast<MenuViewReplay*>(pages->ActiveMenuView.get()) : nullptr;
 }
 
-void MenuViewReplay::Init() {
+void MenuViewReplay::InitView() {
+    MenuView::InitView();
     if (ReturnPage.empty())
         if (Level* level = ActiveLevel()) ReturnPage = level->ResultPage();
     Master::SetReplay(true);
@@ -56,3 +59,16 @@ float MenuViewReplay::Progress() const {
 }
 
 std::string MenuViewReplay::CameraTitleText() const { return engine::Localization::Get(CameraTitle); }
+
+float MenuViewReplay::ThumbX(float progress, float width) {
+    return -width / 2 + kThumbMargin + progress * (width - 2 * kThumbMargin);
+}
+
+void MenuViewReplay::Update() {
+    if (engine::Widget* thumb = ThumbReplay.get()) {
+        const engine::UiRoot* root = thumb->root();
+        const float width = root ? root->virtualWidth() : 0;
+        thumb->position.x = ThumbX(Progress(), width);
+    }
+    if (engine::Label* title = CameraTitleLabel.get()) title->SetText(CameraTitleText());
+}

@@ -137,7 +137,9 @@ protected:
     }
     static FixtureLevel* Current() { return dynamic_cast<FixtureLevel*>(Level::ActiveLevel.get()); }
     static std::string Page() {
-        MenuView* page = MenuMaster::instance ? MenuMaster::instance->ActiveMenuView.get() : nullptr;
+        // A page waiting for the middle of the cross-fade counts as the one opening.
+        MenuMaster* pages = MenuMaster::instance.get();
+        MenuView* page = !pages ? nullptr : pages->MenuViewToLoad ? pages->MenuViewToLoad.get() : pages->ActiveMenuView.get();
         return page ? page->name() : "";
     }
     // The world has loaded: the loading page hands over to the briefing.

@@ -115,7 +115,7 @@ TEST_F(LevelTest, CrashEndsTwoSecondsLaterWithLevelTimeFrozen) {
     EXPECT_EQ(level.EndMessage, "");
     EXPECT_FLOAT_EQ(level.LevelTime, frozen);
     EXPECT_TRUE(level.CameraGroup->GetComponent<RotateAR2>()->enabled());
-    EXPECT_EQ(MenuMusic::instance->playlist, std::vector<int>{3});
+    EXPECT_EQ(MenuMusic::instance->current(), MenuMusic::kGameOver);
 }
 
 TEST_F(LevelTest, PauseAtTheBriefingAndDuringTheIntroStartsTheMissionOnce) {
