@@ -75,16 +75,21 @@ std::string FreeFlight::Start(const Setup& setup) {
     if (world_->IsLoading()) return "the terrain did not load";
 
     engine::Vec3 p = world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude);
-    p.y = world_->GroundHeight(p.x, p.z).value_or(0) + setup.height;
+    // On the runway the wheels rest on the ground (the jets' gear holds the body about 1.8 m up).
+    p.y = world_->GroundHeight(p.x, p.z).value_or(0) + (setup.onRunway ? 1.8f : setup.height);
     const float heading = setup.heading.value_or(airport->Orientation);
     engine::SceneObject* go = rt.Instantiate(tmpl, p, engine::Euler(0, heading, 0));
     Aircraft* a = go ? go->GetComponent<Aircraft>() : nullptr;
     if (!a) return "the vehicle template has no flight model";
     a->SetPosition(p);
-    a->Velocita = setup.speed;
-    a->Stato = eAereoState::INVOLO;
-    a->LandingGearState = eGearState::UP;
-    if (auto* body = go->GetComponent<engine::Rigidbody>()) body->SetVelocity(go->transform().forward() * setup.speed);
+    const float speed = setup.onRunway ? 0 : setup.speed;
+    a->Velocita = speed;
+    a->Stato = setup.onRunway ? eAereoState::ATERRA : eAereoState::INVOLO;
+    a->LandingGearState = setup.onRunway ? eGearState::DOWN : eGearState::UP;
+    if (auto* body = go->GetComponent<engine::Rigidbody>()) body->SetVelocity(go->transform().forward() * speed);
+    // The vehicle's projected shadow, as a level makes it.
+    if (engine::Templates::Has("Aircrafts/" + setup.vehicle + "/Shadow"))
+        rt.Instantiate("Aircrafts/" + setup.vehicle + "/Shadow");
     vehicle_.Reset(a);
     world_->Vehicle.Reset(go);
     auto& chase = rig.AddComponent<CameraSmooth>();
@@ -92,7 +97,7 @@ std::string FreeFlight::Start(const Setup& setup) {
     chase.distance = a->CameraDistance;
     chase.height = a->CameraHeight;
     rig.transform().SetPosition(p - go->transform().forward() * a->CameraDistance);
-    hub_->Potenza = setup.throttle;
+    hub_->Potenza = setup.onRunway ? 0 : setup.throttle;
     Master::SetGameState(eGameState::PLAYING);
     return "";
 }

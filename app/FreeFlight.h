@@ -37,6 +37,7 @@ public:
         float throttle = 0.75f;  // the hub's throttle command
         std::optional<float> heading;  // default: the airport's main runway heading
         std::optional<engine::DateTime> utc;  // the sky's time; default: now
+        bool onRunway = false;  // standing on the runway, gear down and engine at idle
     };
 
     FreeFlight();

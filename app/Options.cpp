@@ -32,6 +32,7 @@ std::string HelpText() {
            "  --data DIR                read the game's data from DIR\n"
            "  --prefs FILE              use FILE as the preferences store\n"
            "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
+           "  --on-runway               in the window: start standing on the runway instead of in flight\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
            "  --help                    this text\n";
 }
@@ -54,6 +55,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.command = Command::ListPlayItems;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--on-runway") {
+            o.onRunway = true;
         } else if (a == "--help" || a == "-h") {
             o.command = Command::Help;
         } else if (a == "--seconds" || a == "--every") {

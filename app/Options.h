@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;
     std::string prefsFile;
     std::string screenshot;  // window: draw --seconds of frames at 60 a second, save a PNG, quit
+    bool onRunway = false;   // window: the free flight starts standing on the airport's runway
     bool verbose = false;    // information lines too, not only warnings and errors
 };
 

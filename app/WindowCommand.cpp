@@ -36,6 +36,7 @@ int RunWindow(const Options& o) {
     FreeFlight::Setup setup;
     if (o.vehicle) setup.vehicle = *o.vehicle;
     if (o.airport) setup.airport = *o.airport;
+    setup.onRunway = o.onRunway;
     // A screenshot is taken at a fixed hour of today (mid-morning over Europe), so pictures of
     // one day compare; play runs at the real time of day.
     if (!o.screenshot.empty()) {

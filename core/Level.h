@@ -24,6 +24,7 @@ class Transform;
 class Aircraft;
 class AircraftCamera;
 class AircraftItem;
+class CharacterShadow;
 struct ChallengerRelativePosition;
 class GUIMessage;
 class LevelStep;
@@ -67,6 +68,7 @@ public:
     engine::Ref<engine::SceneObject> Controls;
     engine::Ref<::GUIMessage> GUIMessage;
     engine::Ref<engine::SceneObject> Cockpit, Shadow;
+    engine::Ref<CharacterShadow> BlobShadowHD;  // the vehicle's high-detail shadow, when the tier has one
     int CameraView = 0;  // 0 external, 1 3-D cockpit, 2 head-up cockpit, 3.. the vehicle's cameras
     CameraSetting CurrentCameraSetting;
     float LevelTime = 0;  // time played: only while a step runs and TimeEnabled

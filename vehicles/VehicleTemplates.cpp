@@ -2,6 +2,7 @@
 // colliders, the wheels, the effects, and the tuning that makes each fly like its real type.
 #include "vehicles/VehicleTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,14 +20,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/CharacterShadow.h"
 #include "vehicles/Collisione.h"
 #include "vehicles/Engine.h"
 #include "vehicles/EngineFire.h"
 #include "vehicles/EnginesManager.h"
+#include "vehicles/ShadowFollow.h"
 #include "vehicles/VehicleSounds.h"
 #include "vehicles/Wheel.h"
 #include "vehicles/WheelSmoke.h"
@@ -323,6 +327,9 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     anim.AddClip(GearClip(legPaths));
     anim.AddClip(RefuelClip("RefuelProbe"));
 
+    // The drawn model sits on the layer the shadow camera sees.
+    model.SetLayerRecursively(CharacterShadow::targetLayer);
+
     // The wreck, shown after an explosion.
     SceneObject& wreck = Part(root, "ModelDestroyed", Vec3(0), false);
     SceneObject& burnt = Part(wreck, "Wreck", Vec3(0));
@@ -369,10 +376,29 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
 }
 
 void BuildShadow(SceneObject& root, const JetSpec& s) {
-    // The projected shadow follows the vehicle; its camera and projector belong to the shadow code.
-    Part(root, "ShadowProjector", Vec3(0, 50, 0), false);
-    // The low-detail hull the shadow is cast from (nothing, when its model is missing).
+    // The blob cast straight down on the lowest shadow setting (ShadowFollow switches it on there),
+    // about as wide as the span; the vehicle's own layer receives nothing.
+    auto& blob = root.AddComponent<engine::Projector>();
+    blob.orthographicSize = s.span * 0.55f;
+    blob.nearClipPlane = 0.1f;
+    blob.farClipPlane = 300;
+    blob.strength = 0.5f;
+    blob.ignoreLayers = 1u << CharacterShadow::targetLayer;
+    blob.SetEnabled(false);
+    auto& follow = root.AddComponent<ShadowFollow>();
+    follow.BlobShadowHDSize = std::max(s.length, s.span) * 0.6f;
+    follow.BlobShadowHDDistance = 50;
+    // The low-detail hull stays in the template for the model tools; the silhouette camera draws
+    // the vehicle itself, so the hull is never drawn here.
     engine::ModelLibrary::InstantiateInto(root, "models/" + std::string(s.id) + "_shadow.glb");
+    for (auto* r : root.GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(false);
+}
+
+// The high-detail vehicle shadow: the silhouette camera and projector are made at its start.
+void BuildShadowHD(SceneObject& root) {
+    auto& hd = root.AddComponent<CharacterShadow>();
+    // Far enough along the sun to reach the ground from 300 m up with the sun at 20°.
+    hd.castingDistance = 1000;
 }
 
 void BuildCockpit(SceneObject& root, const JetSpec& s) {
@@ -410,4 +436,5 @@ void VehicleTemplates::Register() {
         engine::Templates::Register(base + "/Cockpit", [s](SceneObject& root) { BuildCockpit(root, *s); });
     }
     engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
+    engine::Templates::Register(CharacterShadow::kTemplate, [](SceneObject& root) { BuildShadowHD(root); });
 }
