@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/physics/Physics.h"
 #include "world/BundleCache.h"
+#include "world/TTreeManager.h"
 #include "world/TW_AirportTemplate.h"
 #include "world/TW_BuildingTemplates.h"
 #include "world/TW_TerrainManager.h"
@@ -56,6 +57,7 @@ TW_WorldManager& TW_WorldManager::CreateWorld(engine::Scene& scene) {
 
 void TW_WorldManager::RegisterTemplates() {
     TW_BuildingTemplates::RegisterStandard();
+    TTreeManager::RegisterTemplates();
     // A flat, pale sheet of cloud 3 km across, drawn from both sides.
     engine::Templates::Register("tworld/scene/cloud", [](SceneObject& root) {
         static const auto mesh = engine::Primitives::Plane(3000, 2000, engine::Color(1, 1, 1, 0.55f));
