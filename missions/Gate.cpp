@@ -51,6 +51,8 @@ void BuildRing(engine::SceneObject& root) {
 
 void Gate::RegisterTemplate() {
     engine::Templates::Register(std::string(kTemplate), [](engine::SceneObject& root) {
+        // Tagged as a course marker: the vehicle's contact triggers fly through it, not into it.
+        root.SetTag("Trajectory");
         root.AddComponent<Gate>();
         BuildRing(root);
         // A square inside the ring: a vehicle through it has passed the ring's opening.

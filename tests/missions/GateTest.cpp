@@ -54,6 +54,7 @@ TEST_F(GateTest, FlyingThroughTheNamedGatePassesTheStep) {
     PlaceGate("G1", 0);
     Fly("G1");
     EXPECT_GT(level->ActiveAircraft->transform().position().z, 50) << "flown through";
+    EXPECT_EQ(level->ActiveAircraft->Stato, eAereoState::INVOLO) << "a gate is no obstacle";
     EXPECT_TRUE(step->Accomplished);
 }
 
