@@ -7,6 +7,7 @@
 #include "cockpit/GUIMessage.h"
 #include "cockpit/InputManager.h"
 #include "core/steps/LevelStep_FlyTo.h"
+#include "core/steps/LevelStep_FlyToFlightPlanePoint.h"
 #include "core/steps/LevelStep_FlyUnder.h"
 #include "core/steps/LevelStep_FlyUpTo.h"
 #include "core/steps/LevelStep_Follow.h"
@@ -17,6 +18,7 @@
 #include "core/steps/LevelStep_Intercept.h"
 #include "core/steps/LevelStep_Landing.h"
 #include "core/steps/LevelStep_LandingAirbase.h"
+#include "core/steps/LevelStep_LandingNear.h"
 #include "core/steps/LevelStep_Message.h"
 #include "core/steps/LevelStep_Sequence.h"
 #include "core/steps/LevelStep_TakeOff.h"
@@ -27,6 +29,7 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "tests/core/LevelFixture.h"
+#include "world/TW_WorldManager.h"
 
 using namespace engine;
 
@@ -211,6 +214,25 @@ TEST_F(FlightStepsTest, FollowFailsWhenTheTargetGetsAway) {
     EXPECT_EQ(Why(), "Lost");
 }
 
+TEST_F(FlightStepsTest, FlightPlanPointStoresItsIndexOnlyWhenReached) {
+    auto& s = Add(std::make_unique<LevelStep_FlyToFlightPlanePoint>("PLANPOINT"));
+    s.FlyPlaneIndex = 3;
+    s.Distance = 5000;
+    Add(std::make_unique<FixtureStep>());
+    Start();
+    TW_WorldManager* world = TW_WorldManager::instance();
+    ASSERT_NE(world, nullptr);
+    s.Latitude = world->CurrentLatitude + 1;  // about 111 km north
+    s.Longitude = world->CurrentLongitude;
+    Seconds(1);
+    EXPECT_FALSE(s.Accomplished);
+    EXPECT_FALSE(Prefs::HasKey("PLANPOINT"));
+    s.Latitude = world->CurrentLatitude + 0.01f;
+    Seconds(0.1f);
+    EXPECT_TRUE(s.Accomplished);
+    EXPECT_EQ(Prefs::GetInt("PLANPOINT", 0), 3);
+}
+
 // ---- Runway steps ----
 
 TEST_F(FlightStepsTest, TakeOffFromTheMarkerNeedsFlightAndSpeed) {
@@ -278,6 +300,25 @@ TEST_F(FlightStepsTest, LandingsByPlaceStateAndSpeed) {
     Seconds(0.1f);
     EXPECT_TRUE(base.Accomplished);
     EXPECT_EQ(Prefs::GetInt("LANDAIRBASE", 0), 1);
+}
+
+TEST_F(FlightStepsTest, LandingNearCountsTwoSecondsLandedInsideInAll) {
+    SceneObject& pad = Object("pad", Vec3(0, 500, 0));
+    auto& s = Add(std::make_unique<LevelStep_LandingNear>());
+    s.LandingNearTarget.Reset(&pad);
+    s.Distance = 50;
+    Add(std::make_unique<FixtureStep>());
+    Start();
+    Jet().Stato = eAereoState::ATTERRATOBASE;
+    Seconds(1);
+    Jet().SetPosition(Vec3(0, 500, 200));
+    Seconds(3);
+    EXPECT_FALSE(s.Accomplished) << "landed outside the circle";
+    Jet().SetPosition(Vec3(0, 500, 10));
+    Seconds(0.9f);
+    EXPECT_FALSE(s.Accomplished);
+    Seconds(0.3f);
+    EXPECT_TRUE(s.Accomplished) << "two seconds in all, not reset in between";
 }
 
 TEST_F(FlightStepsTest, TouchAndGoSlowingUnder50Fails) {
