@@ -3,9 +3,15 @@
 
 #include "app/Options.h"
 
+namespace engine {
+class Window;
+}
+
 namespace app {
 
 int RunWindow(const Options& o);
+// A play item in the window, from its briefing (after RunWindow's start-up and window).
+int RunPlayItemWindow(const Options& o, engine::Window& window);
 int RunHeadless(const Options& o);
 int RunState(const Options& o);
 int RunListPlayItems(const Options& o);

@@ -1,6 +1,7 @@
 // The command line of the ondavar program.
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -33,6 +34,8 @@ std::string HelpText() {
            "  --prefs FILE              use FILE as the preferences store\n"
            "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
            "  --on-runway               in the window: start standing on the runway instead of in flight\n"
+           "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
+           "                            (Start, InGame, Pause, Map, Win, End, Replay; for screenshots)\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
            "  --help                    this text\n";
 }
@@ -70,7 +73,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "bad value for --seed: '" + v + "'"};
             o.seed = static_cast<unsigned>(d);
         } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs" ||
-                   a == "--screenshot") {
+                   a == "--screenshot" || a == "--page") {
             if (!need(i, v) || v.empty()) return {std::nullopt, "missing value for " + a};
             if (a == "--play-item") o.playItem = v;
             if (a == "--vehicle") o.vehicle = v;
@@ -78,6 +81,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (a == "--data") o.dataDir = v;
             if (a == "--prefs") o.prefsFile = v;
             if (a == "--screenshot") o.screenshot = v;
+            if (a == "--page") {
+                static const std::vector<std::string> kPages = {"Start", "InGame", "Pause", "Map", "Win", "End", "Replay"};
+                if (std::find(kPages.begin(), kPages.end(), v) == kPages.end())
+                    return {std::nullopt, "bad value for --page: '" + v + "' (Start, InGame, Pause, Map, Win, End or Replay)"};
+                o.page = v;
+            }
         } else {
             return {std::nullopt, "unknown argument: '" + a + "'"};
         }

@@ -10,6 +10,11 @@
 #include "engine/SceneObject.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuView.h"
+#include "frontend/MenuViewStart.h"
+#include "core/LevelStep.h"
+#include "core/Level_FreeFlight.h"
+#include "core/TextMessageEntity.h"
+#include "engine/Log.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_WorldManager.h"
 
@@ -27,6 +32,53 @@ std::string OpenPage() {
 
 Level* PlayItemRun::level() const { return Level::ActiveLevel.get(); }
 
+double PlayItemRun::WaitForBriefing() {
+    double waited = 0;
+    rt_.Frame(kStep);
+    while (OpenPage() == "LoadingTerrain" && waited < kMaxLoadSeconds) {
+        rt_.Frame(kStep);
+        waited += kStep;
+    }
+    return waited;
+}
+
+void PlayItemRun::PressStart() {
+    MenuMaster* pages = MenuMaster::instance.get();
+    if (auto* briefing = pages ? dynamic_cast<MenuViewStart*>(pages->GetView("Start")) : nullptr)
+        briefing->StartLevel();
+    else if (Level* l = level())
+        l->SetResumed();
+}
+
+std::string PlayItemRun::Open(const std::string& playItemId, bool standIn) {
+    auto item = PlayBox::Find(playItemId);
+    if (!item) return "no play item '" + playItemId + "' (see --list-play-items)";
+    const std::string levelTemplate = "Levels/" + item->levelName;
+    if (!engine::Templates::Has(levelTemplate)) {
+        if (!standIn)
+            return "play item " + playItemId + " needs the level template \"" + levelTemplate + "\", which is not built yet";
+        engine::Log::Warning("play item " + playItemId + ": its level is not built yet; a free flight stands in");
+        engine::Templates::Register(levelTemplate, [](engine::SceneObject& root) {
+            auto& l = root.AddComponent<Level_FreeFlight>();
+            auto message = std::make_shared<TextMessageEntity>();
+            message->text = engine::Localization::Get("msg_freeflight");
+            l.Steps.push_back(std::make_unique<LevelStep>(message, ""));
+            l.Steps.back()->MessageBriefing = message->text;
+        });
+    }
+    Master::SetSelectedPlayBox(item);
+    if (!item->aircraft.empty()) Master::SetAircraft(item->aircraft);
+    rt_.SetFixedDeltaTime(kStep);
+    if (!rt_.LoadSceneImmediate(item->sceneName)) return "no level scene '" + item->sceneName + "'";
+    Level* l = level();
+    if (!l || !l->ActiveAircraft) return "the level of play item " + playItemId + " did not start";
+    WaitForBriefing();
+    // A world that loaded without its loading page (or had nothing to stream) leaves the
+    // briefing to be opened here.
+    if (OpenPage().empty() && !l->Started) l->ShowStart();
+    return {};
+}
+
 std::string PlayItemRun::Start(const std::string& playItemId) {
     auto item = PlayBox::Find(playItemId);
     if (!item) return "no play item '" + playItemId + "' (see --list-play-items)";
@@ -40,14 +92,9 @@ std::string PlayItemRun::Start(const std::string& playItemId) {
     Level* l = level();
     if (!l || !l->ActiveAircraft) return "the level of play item " + playItemId + " did not start";
     // The world streams in behind the loading page; the briefing then waits for the player,
-    // who is not there: the run starts the mission itself.
-    double waited = 0;
-    rt_.Frame(kStep);
-    while (OpenPage() == "LoadingTerrain" && waited < kMaxLoadSeconds) {
-        rt_.Frame(kStep);
-        waited += kStep;
-    }
-    l->SetResumed();
+    // who is not there: the run presses the briefing's start itself.
+    double waited = WaitForBriefing();
+    PressStart();
     while (Master::GameState() != eGameState::PLAYING && !l->Ended() && waited < kMaxLoadSeconds) {
         rt_.Frame(kStep);
         waited += kStep;

@@ -16,6 +16,11 @@ public:
     // Opens the item's level scene; the error is empty on success (a missing level template is
     // named, "Levels/…").
     std::string Start(const std::string& playItemId);
+    // Opens the item's level scene up to its briefing and leaves it there, for a player; with
+    // `standIn` a level not built yet is replaced by a free flight (with a warning).
+    std::string Open(const std::string& playItemId, bool standIn);
+    // The briefing's start button.
+    void PressStart();
     // Simulated seconds of flight (not real time); stops early when the level has ended.
     void Run(double seconds);
     FlightSample Sample() const;
@@ -33,6 +38,8 @@ public:
     static constexpr double kMaxLoadSeconds = 120;  // world loading and intro, simulated
 
 private:
+    // Frames until the loading page has handed over; the simulated seconds waited.
+    double WaitForBriefing();
     engine::Runtime rt_;
     double flightStart_ = 0;
 };

@@ -30,6 +30,7 @@ int RunWindow(const Options& o) {
         std::fputs("ondavar: no window can be opened here; flying headless instead\n", stderr);
         return RunHeadless(o);
     }
+    if (o.playItem) return RunPlayItemWindow(o, *window);
     // A free flight over the airport (the default one, or --airport) when the vehicle has a
     // flight model; the demonstration scene otherwise.
     FreeFlight flight;

@@ -63,8 +63,9 @@ void MenuViewWin::Update() {
 }
 
 std::string MenuViewWin::getNewThrophyString() const {
-    if (PlayBox::AchievementsUnlocked.empty()) return "";
-    return Format(Localization::Get("result_newtrophy"), PlayBox::GetMedalDescription());
+    const std::string rank = PlayBox::GetMedalDescription();
+    if (PlayBox::AchievementsUnlocked.empty() || rank.empty()) return "";
+    return Format(Localization::Get("result_newtrophy"), rank);
 }
 
 void MenuViewWin::ChallengeTexts(const PlayBox& item, float score, const std::string& titleKey) {
