@@ -376,8 +376,8 @@ void Level::SequenceEnded() {
 
 void Level::StartMission() {
     if (MenuMusic* music = MenuMusic::instance.get()) music->Stop();
-    if (MenuMaster* pages = Pages())
-        if (MenuView* page = pages->ActiveMenuView.get()) page->sceneObject().SetActive(false);
+    // The intro's overlay gives way to the in-flight page.
+    if (MenuMaster* pages = Pages()) pages->LoadViewImmediate("InGame");
     InstantiateControls();
     if (ActiveAircraft && !ActiveAircraft->HasRetractableGear) {
         auto gear = SingleControls.find("Gear");

@@ -2,6 +2,7 @@
 #include "frontend/MenuViewInGame.h"
 
 #include <cmath>
+#include <utility>
 
 #include "cockpit/InputManager.h"
 #include "core/Level.h"
@@ -40,6 +41,7 @@ bool IsSimulator() {
 
 void MenuViewInGame::InitView() {
     MenuView::InitView();
+    returnHeld_ = false;
     const auto item = Master::SelectedPlayBox();
     if (item) Log::Info("InGame: play item " + item->ID);
     Show(moreCtls, IsSimulator());
@@ -185,7 +187,10 @@ void MenuViewInGame::Update() {
     }
     if (Master::Paused() || !Master::InputKeyboard()) return;
     if (Input::GetKeyDown("tab") && BtnView && BtnView->sceneObject().activeInHierarchy()) NextView();
-    if (Input::GetKeyUp("return")) {
+    // Only a Return pressed on this page pauses: the release of the one that pressed a button
+    // of the page before (the intro's skip) does not.
+    if (Input::GetKeyDown("return")) returnHeld_ = true;
+    if (Input::GetKeyUp("return") && std::exchange(returnHeld_, false)) {
         if (InputManager* input = InputManager::ActiveInputManager.get()) input->SetPaused();
         else if (Level* level = Level::ActiveLevel.get()) level->SetPaused();
     }

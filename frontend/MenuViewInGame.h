@@ -44,4 +44,5 @@ public:
 private:
     void NextView();
     void ExternalView();
+    bool returnHeld_ = false;
 };

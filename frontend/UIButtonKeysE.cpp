@@ -34,14 +34,25 @@ bool Selectable(SceneObject& o) {
 bool UIButtonKeysE::SelectNextControl(UIButtonKeysE& bk, const std::string& key) {
     UiSystem& ui = bk.sceneObject().scene().runtime().System<UiSystem>();
     if (key == "tab") {
+        // The first neighbour in a fixed order; like the arrows it passes over hidden controls
+        // (which it could not leave again by keys) and stops at one already visited.
+        static constexpr const char* kForward[] = {"right", "down", "up", "left"};
+        static constexpr const char* kBackward[] = {"left", "up", "down", "right"};
         const bool back = Input::GetKey("left shift") || Input::GetKey("right shift");
-        for (const char* dir : back ? std::initializer_list<const char*>{"left", "up", "down", "right"}
-                                    : std::initializer_list<const char*>{"right", "down", "up", "left"})
-            if (Ref<SceneObject> next = bk.Link(dir)) {
+        const char* const* order = back ? kBackward : kForward;
+        std::set<SceneObject*> visited{&bk.sceneObject()};
+        UiKeyNavigation* from = &bk;
+        while (from) {
+            Ref<SceneObject> next;
+            for (int i = 0; i < 4 && !next; ++i) next = from->Link(order[i]);
+            if (!next || !visited.insert(next.get()).second) return next != nullptr;
+            if (Selectable(*next)) {
                 ui.Select(next.get());
                 return true;
             }
-        return false;
+            from = next->GetComponent<UiKeyNavigation>();
+        }
+        return true;
     }
     if (key != "up" && key != "down" && key != "left" && key != "right") return false;
     Ref<SceneObject> next = bk.Link(key);
