@@ -32,6 +32,7 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "world/TW_NavigationManager.h"
+#include "world/TW_RemoteMeteo.h"
 #include "world/TW_WorldManager.h"
 
 using namespace engine;
@@ -118,9 +119,13 @@ void BuildManager(SceneObject& root) {
 
 void BuildMusic(SceneObject& root) { root.AddComponent<MenuMusic>().AudioClips = MenuMusic::GameClips(); }
 
+// The daily weather-report download runs from whichever scene starts first.
+void AddRemoteMeteo(Scene& scene) { scene.CreateObject("RemoteMeteo").AddComponent<TW_RemoteMeteo>(); }
+
 void BuildMenuScene(Scene& scene) {
     SceneObject& ui = scene.CreateObject("UI");
     ui.AddComponent<MenuMaster>();
+    AddRemoteMeteo(scene);
 }
 
 }  // namespace
@@ -146,6 +151,7 @@ void BuildLevelScene(Scene& scene) {
     TW_WorldManager::CreateWorld(scene);
     TW_NavigationManager::CreateInScene(scene);
     AddReplayCameras(scene);
+    AddRemoteMeteo(scene);
     // Last: its creation hook creates the level, which finds everything above.
     scene.runtime().Instantiate("Menu/Manager");
 }

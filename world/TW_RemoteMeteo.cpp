@@ -59,8 +59,56 @@ std::string TW_RemoteMeteo::WhyRefused(std::string_view text, bool lengthDeclare
     return {};
 }
 
+namespace {
+
+// "2024/05/17 12:00", the stamp public cycle files put before each report.
+bool IsDateLine(std::string_view line) {
+    if (line.size() != 16) return false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (i == 4 || i == 7 ? c != '/' : i == 10 ? c != ' ' : i == 13 ? c != ':' : !digit) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string TW_RemoteMeteo::NormaliseReports(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t feed = text.find('\n', start);
+        const bool last = feed == std::string_view::npos;
+        std::string_view line = text.substr(start, last ? std::string_view::npos : feed - start);
+        start = last ? text.size() : feed + 1;
+        std::string_view body = TW_WorldText::Trim(line);
+        if (IsDateLine(body)) continue;
+        bool changed = false;
+        for (std::string_view prefix : {"METAR ", "SPECI "})
+            if (body.substr(0, prefix.size()) == prefix) {
+                body = TW_WorldText::Trim(body.substr(prefix.size()));
+                changed = true;
+            }
+        if (!body.empty() && body.back() == '=') {
+            body = TW_WorldText::Trim(body.substr(0, body.size() - 1));
+            changed = true;
+        }
+        out += changed ? body : line;
+        if (!last) out += '\n';
+    }
+    return out;
+}
+
 void TW_RemoteMeteo::Start() {
     if (!engine::WebRequests::Current().reachable() || !Master::isRealMeteoAvailable()) return;
+    // No address of our own is offered: until "MeteoUrl" names one, nothing is fetched.
+    if (ConfigUrlPrefix.empty() || ConfigUrlPrefix == DefaultUrl) {
+        engine::Log::Info("METEO: no report address (setting \"MeteoUrl\"); no download");
+        state_ = State::Skipped;
+        return;
+    }
     if (!DownloadDue(engine::DateTime::Now())) {
         engine::Log::Info("SKIP METEO");
         state_ = State::Skipped;
@@ -103,22 +151,22 @@ engine::Routine TW_RemoteMeteo::downloadConfig() {
     }
     // An error page, a cut-short body or a portal's page served with 200 must not wipe the
     // reports.
-    if (const std::string why = WhyRefused(request->text(), request->lengthDeclared()); !why.empty()) {
+    const std::string text = NormaliseReports(request->text());
+    if (const std::string why = WhyRefused(text, request->lengthDeclared()); !why.empty()) {
         engine::Log::Warning("METEO: " + why + " (" + std::to_string(request->text().size()) + " bytes); reports kept");
         state_ = State::Failed;
         co_return;
     }
-    if (!engine::Prefs::SetString(TW_Main::ReportsKey, request->text())) {
+    if (!engine::Prefs::SetString(TW_Main::ReportsKey, text)) {
         engine::Log::Error("METEO: the reports could not be stored; the previous ones stay");
         state_ = State::Failed;
         co_return;
     }
     TW_Main::LoadWeathers();
-    engine::Log::Info("METEO: " + std::to_string(request->text().size()) + " bytes stored, " +
+    engine::Log::Info("METEO: " + std::to_string(text.size()) + " bytes stored, " +
                       std::to_string(TW_Main::Weathers.size()) + " report weathers loaded");
     // The text itself, for diagnosis; a large file is cut short in the log only.
     constexpr size_t kLogLimit = 8192;
-    const std::string& text = request->text();
     engine::Log::Info(text.size() <= kLogLimit ? text : text.substr(0, kLogLimit) + " ...");
     state_ = State::Stored;
 }

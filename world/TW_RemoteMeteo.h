@@ -44,6 +44,9 @@ public:
     // Why a 200 reply's body cannot replace the stored reports; empty when it can. A body
     // is whole when it ends with a line feed or its declared length was met.
     static std::string WhyRefused(std::string_view text, bool lengthDeclared);
+    // The reports of a public report file as one line per report: date lines between reports
+    // go, and so do a "METAR" or "SPECI" prefix and a trailing "="; other lines stay as they are.
+    static std::string NormaliseReports(std::string_view text);
 
     State state() const { return state_; }
     // The local time of the last attempt as stored; the year 1 when none is (or the stored
