@@ -20,9 +20,21 @@
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
+#include "world/TreePatches.h"
 #include "world/TW_WorldManager.h"
 
 namespace app {
+
+namespace {
+
+// A stable seed from the airport's identifier.
+uint32_t Seed(const std::string& ident) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : ident) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+}  // namespace
 
 FreeFlight::FreeFlight() : rt_(std::make_unique<engine::Runtime>()) {}
 FreeFlight::~FreeFlight() = default;
@@ -91,6 +103,11 @@ std::string FreeFlight::Start(const Setup& setup) {
     if (engine::Templates::Has("Aircrafts/" + setup.vehicle + "/Shadow"))
         rt.Instantiate("Aircrafts/" + setup.vehicle + "/Shadow");
     vehicle_.Reset(a);
+    // Trees round the base, the same every run for the airport.
+    TreePatches::Site site{world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude), airport->Orientation,
+                           airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500};
+    site.centre.y = p.y;
+    TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     world_->Vehicle.Reset(go);
     auto& chase = rig.AddComponent<CameraSmooth>();
     chase.Target.Reset(go);

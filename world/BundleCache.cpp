@@ -52,6 +52,23 @@ std::optional<std::string> BundleCache::LoadFromResourcesOrBundle(std::string_vi
     return asset;
 }
 
+std::shared_ptr<BundleRequest> BundleCache::LoadFromBundleAsync(std::string_view, std::string_view name,
+                                                                std::string_view assetBundle) {
+    if (!BundleExists(assetBundle)) return nullptr;
+    Log::Info("Loading asset async from bundle");
+    auto request = std::make_shared<BundleRequest>();
+    // The asset is looked up by its name alone, as in the synchronous search.
+    const std::string asset = Join(assetBundle, name);
+    if (engine::Resources::Exists(asset)) {
+        request->asset = asset;
+        if (auto bytes = engine::Resources::LoadBytes(asset)) request->bytes = std::move(*bytes);
+    } else {
+        Log::Warning("bundle \"" + std::string(assetBundle) + "\" has no asset \"" + std::string(name) + "\"");
+    }
+    request->isDone = true;
+    return request;
+}
+
 std::optional<std::vector<uint8_t>> BundleCache::LoadBytes(std::string_view path, std::string_view name,
                                                            std::string_view assetBundle) {
     auto r = LoadFromResourcesOrBundle(path, name, assetBundle);

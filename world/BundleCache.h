@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,15 @@ namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
+
+// A load of one asset from a bundle, answered on the loop the game polls (the game has no
+// threads): waiters check isDone, then read the asset's resource name and bytes.
+struct BundleRequest {
+    bool isDone = false;
+    std::optional<std::string> asset;  // "{bundle}/{name}", nullopt when the bundle lacks it
+    std::vector<uint8_t> bytes;
+    float progress() const { return isDone ? 1.0f : 0.0f; }
+};
 
 class BundleCache {
 public:
@@ -32,6 +42,11 @@ public:
                                                std::string_view assetBundle);
     static std::optional<engine::Image> LoadImage(std::string_view path, std::string_view name,
                                                   std::string_view assetBundle);
+
+    // The bundle part alone, as a request (the caller tries the named resource itself); null
+    // when the bundle folder does not exist.
+    static std::shared_ptr<BundleRequest> LoadFromBundleAsync(std::string_view path, std::string_view name,
+                                                              std::string_view assetBundle);
 
     // Templates: the registered template "{path}/{name}", else "{bundle}/{name}". Instantiate
     // gives null (logged) when neither is registered.

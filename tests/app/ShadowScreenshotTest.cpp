@@ -43,7 +43,7 @@ TEST(ShadowScreenshot, ADarkerPatchLiesUnderTheJetOnTheRunway) {
     // The chase camera looks along the runway at the jet in the middle of the picture; the
     // ground just below it is in its shadow, the ground far to the sides is not.
     const float under = Brightness(*img, 560, 470, 720, 560);
-    const float left = Brightness(*img, 60, 470, 220, 560);
+    const float left = Brightness(*img, 220, 470, 380, 560);  // clear of the throttle control
     const float right = Brightness(*img, 1060, 470, 1220, 560);
     EXPECT_LT(under, 0.8f * left);
     EXPECT_LT(under, 0.8f * right);
