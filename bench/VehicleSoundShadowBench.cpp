@@ -21,6 +21,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/physics/Rigidbody.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/CharacterShadow.h"
