@@ -129,6 +129,10 @@ public:
     static float LoadFactor(float verticalAcceleration);
 
 protected:
+    // The drag step with extra drag along the nose added to the gear, brake and ground terms.
+    void ApplyDrag(float extraNoseDrag);
+    // The aerodynamic step, turning toward the flight path by this share of the effect per second.
+    void TurnIntoAirflow(float slerpFactor);
     void RunForceSteps(bool inFlight);
     void CastHeightRay();
     void AfterburnerFlicker();

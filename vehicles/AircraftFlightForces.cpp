@@ -119,7 +119,9 @@ void Aircraft::ControlThrottle() { EnginePower = ThrottleInput * MaxPower * Thru
 
 // ---- Linear forces ----
 
-void Aircraft::CalculateDrag() {
+void Aircraft::CalculateDrag() { ApplyDrag(0); }
+
+void Aircraft::ApplyDrag(float extraNoseDrag) {
     m_Forces = Vec3(0);
     engine::Rigidbody* body = m_Rigidbody.get();
     if (!body) return;
@@ -132,7 +134,7 @@ void Aircraft::CalculateDrag() {
     const Vec3 dir = transform().InverseTransformDirection(engine::Normalize(v));
     const float c = CoefficienteAerodinamica;
     const float e = (LandingGearState == eGearState::DOWN ? m_GearDrag : 0.0f) + AirBrakes * m_AirBrakesEffect +
-                    (Stato != eAereoState::INVOLO ? m_GroundDragFactor : 0.0f) + drag.z * c;
+                    (Stato != eAereoState::INVOLO ? m_GroundDragFactor : 0.0f) + drag.z * c + extraNoseDrag;
     const Vec3 local(-dir.x * drag.x * c, -dir.y * drag.y * c, -dir.z * e);
     m_Forces += transform().TransformDirection(local) * (speed * speed);
     // Slow flight is held back; the push fades out from 1.8 times the stall speed.
@@ -150,7 +152,9 @@ void Aircraft::CalculateLinearForces() {
     body->AddForce(m_Forces, engine::ForceMode::Force);
 }
 
-void Aircraft::CaluclateAerodynamicEffect() {
+void Aircraft::CaluclateAerodynamicEffect() { TurnIntoAirflow(SpeedFromZeroFactor); }
+
+void Aircraft::TurnIntoAirflow(float slerpFactor) {
     engine::Rigidbody* body = m_Rigidbody.get();
     if (!body) return;
     Vec3 v = body->velocity();
@@ -172,7 +176,7 @@ void Aircraft::CaluclateAerodynamicEffect() {
             transform().SetRotation(engine::AngleAxis(turn, engine::Vec3s::up) * transform().rotation());
     }
     const engine::Quat into = engine::LookRotation(body->velocity(), transform().up());
-    transform().SetRotation(engine::Slerp(transform().rotation(), into, SpeedFromZeroFactor * m_AerodynamicEffect * dt));
+    transform().SetRotation(engine::Slerp(transform().rotation(), into, slerpFactor * m_AerodynamicEffect * dt));
 }
 
 void Aircraft::CalculateTorque() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "engine/render/Renderer.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/Aircraft_F35.h"
+#include "vehicles/Aircraft_HAR.h"
 #include "vehicles/CharacterShadow.h"
 #include "vehicles/Collisione.h"
 #include "vehicles/Engine.h"
@@ -78,8 +81,9 @@ struct JetSpec {
 // outriggers under the wings.
 const JetSpec kHarrier{
     "HAR", 14.12f, 9.25f, 6340, 105000, 301, 50, 6, 3500,
-    // 0.8 · 105 kN balances the forward drag 3 · 0.31 · V² at about 300 m/s.
-    Vec3(40, 20, 0.31f), Vec3(40000, 50000, 15000), Vec3(70, 7.5f, 330),
+    // The clean flap band's aerodynamic factor is 105 kN / 301² ≈ 1.16, so 0.8 · 105 kN balances
+    // the forward drag 1.16 · 0.8 · V² at about 300 m/s.
+    Vec3(104, 52, 0.8f), Vec3(40000, 50000, 15000), Vec3(70, 7.5f, 330),
     false, false, false, true, false,
     18, 5, 250,
     100, 40, 80, 10,
@@ -90,12 +94,14 @@ const JetSpec kHarrier{
      {"WheelMain", Vec3(0, -1.1f, -0.9f), 0.4f, 0.65f}},
 };
 
-// F-35B Lightning II: 22,470 kg empty, 191 kN, Mach 1.6; tricycle gear, all-moving tails, twin
-// rudders, afterburner.
+// F-35B Lightning II: 14,650 kg empty (the short take-off variant, light enough to hover on its
+// nozzles with 4 t of fuel), 191 kN, Mach 1.6; tricycle gear, all-moving tails, twin rudders,
+// afterburner.
 const JetSpec kLightning{
-    "F35", 15.67f, 10.7f, 22470, 191000, 536, 60, 9, 4000,
-    // 0.8 · 191 kN balances 3 · 0.25 · V² at about 450 m/s at sea level.
-    Vec3(40, 20, 0.25f), Vec3(120000, 140000, 25000), Vec3(210, 21, 550),
+    "F35", 15.67f, 10.7f, 14650, 191000, 536, 60, 9, 4000,
+    // With the clean band's factor 191 kN / 536² ≈ 0.66, 0.8 · 191 kN balances 0.66 · 1.13 · V² at
+    // about 450 m/s at sea level.
+    Vec3(180, 90, 1.13f), Vec3(120000, 140000, 25000), Vec3(210, 21, 550),
     true, true, true, false, true,
     19, 5, 350,
     110, 40, 85, 10,
@@ -192,6 +198,66 @@ void BuildEngines(SceneObject& root, Aircraft& a, SceneObject* exhaust, float ta
     a.goEngineManager.Reset(&group.AddComponent<EnginesManager>());
 }
 
+// The airframe class a template's id flies with.
+Aircraft& AddAirframe(SceneObject& root, const std::string& id) {
+    if (id == "HAR") return root.AddComponent<Aircraft_HAR>();
+    if (id == "F35") return root.AddComponent<Aircraft_F35>();
+    return root.AddComponent<Aircraft>();
+}
+
+// The path of a part below the model, as the animation player names it.
+std::string PathBelow(const SceneObject& model, const SceneObject& part) {
+    std::string path = part.name();
+    for (const engine::Transform* t = part.transform().parent(); t && &t->sceneObject() != &model; t = t->parent())
+        path = t->sceneObject().name() + "/" + path;
+    return path;
+}
+
+// A nozzle set: a pivot on the swivel axis turned to face aft, so that its child, the part the
+// airframe pitches, points its forward axis along the exhaust: aft at 0° and down at 90°. The
+// nozzle shapes move with it.
+SceneObject& NozzleSet(SceneObject& model, const std::string& name, const Vec3& axis,
+                       std::initializer_list<SceneObject*> nozzles) {
+    SceneObject& pivot = Part(model, name + "Pivot", axis, false);
+    pivot.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
+    SceneObject& set = Part(pivot, name, Vec3(0), false);
+    for (SceneObject* n : nozzles)
+        if (n) n->transform().SetParent(&set.transform(), true);
+    return set;
+}
+
+// The nozzle sets of the HAR (front and rear pairs) and the F35 (its swivelling rear nozzle drawn by
+// the "engine" clip, the lift fan and the clip of its doors).
+void BuildNozzles(SceneObject& model, Aircraft& a, const std::function<SceneObject*(const std::string&, const Vec3&)>& part) {
+    if (auto* har = dynamic_cast<Aircraft_HAR*>(&a); har && !dynamic_cast<Aircraft_F35*>(&a)) {
+        har->VerticalEngine1.Reset(&NozzleSet(model, "VerticalEngine1", Vec3(0, -0.35f, 1.3f),
+                                              {part("NozzleFrontLeft", Vec3(-1.02f, -0.35f, 1.3f)),
+                                               part("NozzleFrontRight", Vec3(1.02f, -0.35f, 1.3f))}));
+        har->VerticalEngine2.Reset(&NozzleSet(model, "VerticalEngine2", Vec3(0, -0.35f, -0.6f),
+                                              {part("NozzleRearLeft", Vec3(-1.02f, -0.35f, -0.6f)),
+                                               part("NozzleRearRight", Vec3(1.02f, -0.35f, -0.6f))}));
+        return;
+    }
+    auto* f35 = dynamic_cast<Aircraft_F35*>(&a);
+    if (!f35) return;
+    const Vec3 axis(0, 0.1f, -7.1f);
+    f35->VerticalEngine2.Reset(&NozzleSet(model, "VerticalEngine2", axis, {}));
+    f35->TopPropeller.Reset(&Part(model, "TopPropeller", Vec3(0, 0.4f, 1.6f), false));
+    auto& anim = *model.GetComponent<engine::Animation>();
+    auto nozzleClip = std::make_shared<engine::AnimationClip>();
+    nozzleClip->name = "engine";
+    nozzleClip->length = 3;
+    if (SceneObject* nozzle = part("Nozzle", axis))
+        nozzleClip->curves.push_back({PathBelow(model, *nozzle), engine::AnimationProperty::LocalEuler,
+                                      {{0, nozzle->transform().localEulerAngles()}, {3, Vec3(-90, 0, 0)}}});
+    anim.AddClip(nozzleClip);
+    // The doors over the fan: the model has no separate door shapes, so the clip only times them.
+    auto doors = std::make_shared<engine::AnimationClip>();
+    doors->name = "vertical";
+    doors->length = 1.5f;
+    anim.AddClip(doors);
+}
+
 void BuildJet(SceneObject& root, const JetSpec& s) {
     // The body: its mass follows the fuel every step; the moments are a fighter's, and the control
     // effects are sized against them for about 2 rad/s of roll and 0.5 rad/s of pitch at full
@@ -202,13 +268,15 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     body.SetAngularDrag(0.05f);
     body.SetInertiaTensor(s.inertia);
 
-    auto& a = root.AddComponent<Aircraft>();
+    Aircraft& a = AddAirframe(root, s.id);
     VehicleSounds::Apply(root.AddComponent<AircraftAudio>(), s.id);
 
     a.EmptyWeight = s.emptyWeight;
     a.MaxPower = s.maxPower;
     a.MaxSpeed = s.maxSpeed;
     a.StallSpeed = s.stallSpeed;
+    // The vectored-thrust jets take their stall speed and drag factor from the clean flap band.
+    if (auto* vectored = dynamic_cast<Aircraft_HAR*>(&a)) vectored->ApplyFlapBand();
     a.FuelBurnFactor = s.fuelBurn;
     a.InitialFuel = a.FuelLeft = s.internalFuel;
     a.drag = s.drag;
@@ -326,6 +394,7 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     auto& anim = model.AddComponent<engine::Animation>();
     anim.AddClip(GearClip(legPaths));
     anim.AddClip(RefuelClip("RefuelProbe"));
+    BuildNozzles(model, a, [&](const std::string& name, const Vec3& position) { return part(model, name, position); });
 
     // The drawn model sits on the layer the shadow camera sees.
     model.SetLayerRecursively(CharacterShadow::targetLayer);

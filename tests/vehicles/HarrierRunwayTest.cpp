@@ -34,6 +34,7 @@ TEST(HarrierRunway, OneMinuteFromTheDefaultAirportsRunway) {
     w.Runway(heading, length);
     Aircraft& har = w.Spawn("HAR", Vec3(0, 1.75f, 0), heading, 0, eGearState::DOWN, eAereoState::ATERRA);
     w.Throttle(1);
+    w.hub->setFlaps(32.5f);  // full take-off flap: the clean wing would need a longer runway
     const Vec3 start = har.transform().position();
 
     bool airborne = false, gearUp = false;

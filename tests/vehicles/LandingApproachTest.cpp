@@ -89,7 +89,7 @@ TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
         return nav.NavigationState.VAngle;
     }();
     EXPECT_LT(startVAngle, -0.1f) << "right of the centre line";
-    const float approachSpeed = 82;
+    const float approachSpeed = 92;  // 1.3 times the clean stall speed
     float pitchHold = 0, lastPitch = 0, lastBank = 0;
     bool touched = false;
     float landingSpeed = 0, landingSink = 0;
