@@ -132,16 +132,18 @@ struct JetMissionFlownTest : LevelFixture {
     void Land() {
         Aircraft& a = Jet();
         a.SetLandingGearDown();
+        Hub().setFlaps(32.5f);  // landing flap: the approach speeds follow its stall speed
+        const float approach = 1.35f * a.StallSpeed, flare = 1.25f * a.StallSpeed;
         for (int i = 0; i < 200 * 50 && a.Stato == eAereoState::INVOLO && !Over(); ++i) {
             const float toGo = kLandingStripZ + 400 - a.transform().position().z;
             const float path = kGround + std::max(0.0f, toGo) * std::tan(kGlide);
             const float agl = a.transform().position().y - kGround;
             if (path > cruiseHeight)
-                Pilot(cruiseHeight, 80);
+                Pilot(cruiseHeight, approach);
             else if (agl > 12)
-                Pilot(path, 80, -a.Velocita * std::tan(kGlide));
+                Pilot(path, approach, -a.Velocita * std::tan(kGlide));
             else  // the flare: the sink eased off to well under a metre a second at the wheels
-                Pilot(a.transform().position().y, 75, -0.3f * (agl - kWheelHeight) - 0.3f, 0.08f);
+                Pilot(a.transform().position().y, flare, -0.3f * (agl - kWheelHeight) - 0.3f, 0.08f);
             Frame();
         }
         // The roll-out is not under test (the flight model lifts the jet off again at touchdown
