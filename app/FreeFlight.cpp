@@ -12,6 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
@@ -20,6 +22,7 @@
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
+#include "world/RunwayGenerator.h"
 #include "world/TreePatches.h"
 #include "world/TW_WorldManager.h"
 
@@ -103,6 +106,22 @@ std::string FreeFlight::Start(const Setup& setup) {
     if (engine::Templates::Has("Aircrafts/" + setup.vehicle + "/Shadow"))
         rt.Instantiate("Aircrafts/" + setup.vehicle + "/Shadow");
     vehicle_.Reset(a);
+    // The runway's paved strip under the vehicle, a hand's breadth over the terrain.
+    {
+        engine::SceneObject& strip = rt.CreateObject("RunwayStrip");
+        auto& mesh = strip.AddComponent<engine::MeshFilter>();
+        auto paving = std::make_shared<engine::Material>();
+        paving->name = "Runway";
+        paving->color = engine::Color{0.55f, 0.55f, 0.56f, 1};
+        strip.AddComponent<engine::MeshRenderer>().SetSharedMaterial(paving);
+        auto& generator = strip.AddComponent<RunwayGenerator>();
+        generator.RunwaysMeshes.emplace_back(&mesh);
+        World_runway runway;
+        runway.Heading = airport->Orientation;
+        runway.Lenght = airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500;
+        runway.Offset = engine::Vec3(p.x, p.y - (setup.onRunway ? 1.8f : setup.height) + 0.15f, p.z);
+        generator.BuildRunway({runway});
+    }
     // Trees round the base, the same every run for the airport.
     TreePatches::Site site{world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude), airport->Orientation,
                            airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500};
