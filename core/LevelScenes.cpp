@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "frontend/LevelPages.h"
+#include "frontend/MenuPages.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuMusic.h"
 #include "frontend/MenuView.h"
@@ -123,8 +124,7 @@ void BuildMusic(SceneObject& root) { root.AddComponent<MenuMusic>().AudioClips =
 void AddRemoteMeteo(Scene& scene) { scene.CreateObject("RemoteMeteo").AddComponent<TW_RemoteMeteo>(); }
 
 void BuildMenuScene(Scene& scene) {
-    SceneObject& ui = scene.CreateObject("UI");
-    ui.AddComponent<MenuMaster>();
+    MenuPages::Build(scene.CreateObject("UI"));
     AddRemoteMeteo(scene);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
-#include "frontend/MenuCrossFade.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuViewEnd.h"
 #include "frontend/MenuViewGameIntro.h"
@@ -360,22 +359,6 @@ void WinA(SceneObject& ui) {
     page->LblText3.Reset(&Text(summary, "Total", kTopRight, {-30, -200}, {300, 60}, 22));
 }
 
-void Fade(SceneObject& ui, MenuMaster& pages) {
-    SceneObject& o = ui.CreateChild("CrossFade");
-    auto& panel = o.AddComponent<Panel>();
-    panel.Stretch();
-    panel.depth = 100;
-    panel.alpha = 0;
-    Sprite& black = Box(o, "Black", kCentre, {0, 0}, {0, 0}, Colors::black);
-    black.SetSprite("white");
-    black.Stretch();
-    auto& fade = o.AddComponent<MenuCrossFade>();
-    fade.ModeIn = false;
-    fade.Target.Reset(&ui);
-    pages.CrossFade.Reset(&fade);
-    o.SetActive(false);
-}
-
 }  // namespace
 
 void Build(SceneObject& ui) {
@@ -392,7 +375,7 @@ void Build(SceneObject& ui) {
     Win(ui);
     End(ui);
     WinA(ui);
-    if (MenuMaster* pages = ui.GetComponent<MenuMaster>()) Fade(ui, *pages);
+    if (MenuMaster* pages = ui.GetComponent<MenuMaster>()) AddCrossFade(ui, *pages);
 }
 
 void RegisterTemplates() { Templates::Register(MenuViewPause::kStepTemplate, MenuViewPause::BuildStepRow); }

@@ -10,6 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/Atlas.h"
+#include "frontend/MenuCrossFade.h"
+#include "frontend/MenuMaster.h"
 #include "frontend/UIButtonKeysE.h"
 
 using namespace engine;
@@ -139,6 +141,22 @@ Sprite& Icon(SceneObject& parent, const char* name, const char* sprite, Vec2 anc
     s.position = position;
     s.size = size;
     return s;
+}
+
+void AddCrossFade(SceneObject& ui, MenuMaster& pages) {
+    SceneObject& o = ui.CreateChild("CrossFade");
+    auto& panel = o.AddComponent<Panel>();
+    panel.Stretch();
+    panel.depth = 100;
+    panel.alpha = 0;
+    Sprite& black = Box(o, "Black", {0.5f, 0.5f}, {0, 0}, {0, 0}, Colors::black);
+    black.SetSprite("white");
+    black.Stretch();
+    auto& fade = o.AddComponent<MenuCrossFade>();
+    fade.ModeIn = false;
+    fade.Target.Reset(&ui);
+    pages.CrossFade.Reset(&fade);
+    o.SetActive(false);
 }
 
 void LinkRow(const std::vector<Button*>& row, bool wrap) { Link(row, wrap, "left", "right"); }

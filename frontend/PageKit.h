@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class MenuMaster;
+
 namespace engine {
 class Atlas;
 class Button;
@@ -48,6 +50,9 @@ std::shared_ptr<engine::Atlas> PageAtlas();
 // An icon from the page atlas.
 engine::Sprite& Icon(engine::SceneObject& parent, const char* name, const char* sprite, engine::Vec2 anchor,
                      engine::Vec2 position, engine::Vec2 size);
+
+// A black overlay under `ui` that the switcher fades through between pages.
+void AddCrossFade(engine::SceneObject& ui, MenuMaster& pages);
 
 // Links the buttons left to right (arrows and Tab); `wrap` joins the ends.
 void LinkRow(const std::vector<engine::Button*>& row, bool wrap = true);

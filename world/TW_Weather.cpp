@@ -2,6 +2,7 @@
 // icons and captions.
 #include "world/TW_Weather.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -131,7 +132,8 @@ TW_Weather TW_Weather::GetFromSettings() {
     const float type = Slider("weathertype", 0);
     engine::Random& random = engine::Random::Global();
     const float direction = random.Range(0.0f, 360.0f);
-    return TW_Weather(time * 24, static_cast<TW_WeatherType>(engine::RoundToInt(type * 4)),
+    // The end of the hour slider is 23:00 of the same day, not 24:00.
+    return TW_Weather(std::min(time * 24, 23.0f), static_cast<TW_WeatherType>(engine::RoundToInt(type * 4)),
                       static_cast<TW_CloudType>(engine::RoundToInt(clouds * 4)), 4000, wind, direction,
                       OceanFromWind(wind));
 }

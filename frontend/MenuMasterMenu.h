@@ -1,0 +1,10 @@
+// The page switcher of the menu scene: back from a level it reopens the page the application
+// state remembers, and starts the menu music (the opening piece first on the first visit).
+#pragma once
+
+#include "frontend/MenuMaster.h"
+
+class MenuMasterMenu : public MenuMaster {
+public:
+    void Start() override;
+};

@@ -1,0 +1,111 @@
+// Laying out the menu scene's pages.
+#include "frontend/MenuPages.h"
+
+#include "core/Master.h"
+#include "core/PlayBox.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Ui.h"
+#include "frontend/MenuMasterMenu.h"
+#include "frontend/MenuViewMeteo.h"
+#include "frontend/PageKit.h"
+
+using namespace engine;
+using namespace PageKit;
+
+namespace MenuPages {
+
+namespace {
+
+const Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1};
+
+void Play(const std::shared_ptr<PlayBox>& item) {
+    Master::SetSelectedPlayBox(item);
+    if (!item->aircraft.empty()) Master::SetAircraft(item->aircraft);
+    MenuMaster::PlaySceneLevel(item->sceneName);
+}
+
+void Home(SceneObject& ui) {
+    SceneObject& body = AddPageObject(ui, "Home");
+    auto& page = body.parent()->AddComponent<MenuView>();
+    page.Main.Reset(&body);
+    SceneObject& gridObject = body.CreateChild("PlayItems");
+    auto& grid = gridObject.AddComponent<Grid>();
+    grid.SetAnchors(kTop, kTop);
+    grid.pivot = kTop;
+    grid.position = {0, -40};
+    grid.cellSize = {216, 40};
+    grid.perLine = 6;
+    std::vector<Button*> buttons;
+    for (const auto& item : PlayBox::PlayBoxes) {
+        const std::string label = item->ID + " " + item->aircraft;
+        Button& b = AddButton(gridObject, ("Item " + item->ID).c_str(), label, kCentre, {0, 0}, {206, 34},
+                              [item] { Play(item); });
+        if (Label* caption = b.sceneObject().GetComponentInChildren<Label>(true)) caption->SetFontSize(16);
+        buttons.push_back(&b);
+    }
+    Button& meteo = AddButton(body, "BtnMeteo", "page_meteo", kBottom, {0, 50}, {240, 56}, [] {
+        if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Meteo");
+    });
+    buttons.push_back(&meteo);
+    LinkRow(buttons);
+    page.FirstControlFocus.Reset(buttons.empty() ? nullptr : &buttons.front()->sceneObject());
+}
+
+Slider& AddSlider(SceneObject& parent, const char* name, Vec2 position, int steps, std::function<void()> onChange) {
+    Sprite& track = Box(parent, name, kTopLeft, position, {420, 16}, Color(0.25f, 0.3f, 0.4f, 1));
+    track.SetSprite("white");
+    track.pivot = {0, 0.5f};
+    Sprite& thumb = Box(track.sceneObject(), "Thumb", {0, 0.5f}, {0, 0}, {24, 36}, kButtonHover);
+    thumb.SetSprite("button");
+    auto& s = track.sceneObject().AddComponent<Slider>();
+    s.thumb.Reset(&thumb);
+    s.SetSteps(steps);
+    s.onChange.Subscribe([onChange](float) { onChange(); });
+    track.sceneObject().AddComponent<UiKeyNavigation>();
+    return s;
+}
+
+void Meteo(SceneObject& ui) {
+    SceneObject& body = AddPageObject(ui, "Meteo");
+    auto& page = body.parent()->AddComponent<MenuViewMeteo>();
+    page.Main.Reset(&body);
+    SceneObject& frame = Box(body, "Frame", kCentre, {0, 0}, {900, 620}).sceneObject();
+    Label& title = Text(frame, "Title", kTop, {0, -18}, {860, 44}, 30);
+    title.SetAlignment(TextAlign::Center);
+    title.sceneObject().AddComponent<LocalizedLabel>().SetKey("page_meteo_title");
+    Ref<MenuViewMeteo> ref(&page);
+    auto call = [ref](void (MenuViewMeteo::*m)()) {
+        return [ref, m] {
+            if (MenuViewMeteo* p = ref.get()) (p->*m)();
+        };
+    };
+    page.SldMode.Reset(&AddSlider(frame, "SldMode", {60, -120}, 3, call(&MenuViewMeteo::Mode)));
+    page.LblMeteoEngine.Reset(&Text(frame, "LblEngine", kTopLeft, {520, -102}, {320, 36}, 24));
+    SceneObject& settings = frame.CreateChild("PanelSettings");
+    settings.AddComponent<Widget>().Stretch();
+    page.PanelSettings.Reset(&settings);
+    page.SldTime.Reset(&AddSlider(settings, "SldTime", {60, -200}, 25, call(&MenuViewMeteo::MeteoTime)));
+    page.LblMeteoTime.Reset(&Text(settings, "LblTime", kTopLeft, {520, -182}, {320, 36}, 22));
+    page.SldClouds.Reset(&AddSlider(settings, "SldClouds", {60, -280}, 5, call(&MenuViewMeteo::MeteoClouds)));
+    page.LblMeteoClouds.Reset(&Text(settings, "LblClouds", kTopLeft, {520, -262}, {320, 36}, 22));
+    page.SldType.Reset(&AddSlider(settings, "SldType", {60, -360}, 5, call(&MenuViewMeteo::MeteoType)));
+    page.LblMeteoType.Reset(&Text(settings, "LblType", kTopLeft, {520, -342}, {320, 36}, 22));
+    page.SldWind.Reset(&AddSlider(settings, "SldWind", {60, -440}, 0, [] {}));
+    Label& wind = Text(settings, "LblWind", kTopLeft, {520, -422}, {320, 36}, 22);
+    wind.SetText("0 - 15 m/s");
+    Button& back = AddButton(frame, "BtnBack", "page_back", kBottom, {0, 50}, {240, 56}, call(&MenuViewMeteo::Home));
+    page.FirstControlFocus.Reset(&back.sceneObject());
+}
+
+}  // namespace
+
+void Build(SceneObject& ui) {
+    if (!ui.GetComponent<UiRoot>()) ui.AddComponent<UiRoot>();
+    Home(ui);
+    Meteo(ui);
+    auto& pages = ui.AddComponent<MenuMasterMenu>();
+    pages.StartView = "Home";
+    AddCrossFade(ui, pages);
+}
+
+}  // namespace MenuPages
