@@ -131,6 +131,7 @@ void SingleControlManager::SetupShowState() {
 void SingleControlManager::Setup() {
     RevealWidgets();
     SetupPositionAndScale();
+    laidOutWidth_ = VirtualWidth();
     SetupShowState();
     Inizialized = true;
 }
@@ -146,6 +147,19 @@ void SingleControlManager::Awake() {
         if (const bool* b = std::any_cast<bool>(&a)) OnPress(*b);
     });
     Setup();
+}
+
+void SingleControlManager::Start() {
+    // Layouts are built in code: side, offsets and heights are set after Awake has run.
+    SetupPositionAndScale();
+    laidOutWidth_ = VirtualWidth();
+}
+
+void SingleControlManager::FollowScreenWidth() {
+    const float w = VirtualWidth();
+    if (w == laidOutWidth_) return;
+    laidOutWidth_ = w;
+    SetupPositionAndScale();
 }
 
 void SingleControlManager::OnEnable() {
@@ -182,6 +196,7 @@ void SingleControlManager::OnPress(bool isPressed) {
 void SingleControlManager::Update() { ShowStateStep(); }
 
 void SingleControlManager::ShowStateStep() {
+    FollowScreenWidth();
     if (Paused()) return;
     const double now = Now();
     if (showState == ShowState::Evidence) {

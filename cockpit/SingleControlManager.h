@@ -66,6 +66,8 @@ public:
     virtual engine::Vec2 getTargetSize() const;
     virtual void SetupPositionAndScale();
     void Awake() override;
+    // Lays out again with the values its maker set after creating it.
+    void Start() override;
     void OnEnable() override;
 
     void Evidence(const std::string& verb);
@@ -103,6 +105,9 @@ protected:
 private:
     void Fade(float dt);
     void Setup();
+    // Lays out again when the virtual screen's width changes (a resized window).
+    void FollowScreenWidth();
+    float laidOutWidth_ = 0;
     bool _controlsDisabled = false;
     bool ownHit_ = false, ownHitKnown_ = false;
 };

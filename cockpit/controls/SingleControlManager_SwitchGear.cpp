@@ -32,7 +32,7 @@ void SingleControlManager_SwitchGear::OnSwitchClick() {
     const bool inFlight = !hub || hub->StatoAereo == eAereoState::INVOLO;
     const bool moving = hub && GearMoving(*hub);
     const int mode = Mode();
-    if (Level::ActiveLevel && (mode == 0 || mode == 1)) {
+    if (mode == 0 || mode == 1) {  // Easy, with or without a level: no speed interlock
         if (!inFlight || moving) return;
         Toggle();
         return;

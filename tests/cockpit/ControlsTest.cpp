@@ -12,7 +12,10 @@
 #include "cockpit/controls/SingleControlManager_Slider.h"
 #include "cockpit/controls/SingleControlManager_SwitchGear.h"
 #include "core/StateManager.h"
+#include "engine/DeviceInfo.h"
 #include "engine/Log.h"
+#include "engine/render/Screen.h"
+#include "vehicles/Aircraft.h"
 
 using engine::Input;
 using engine::SceneObject;
@@ -225,4 +228,90 @@ TEST_F(ControlsTest, ARestingControllerAxisLeavesTheLeverUntilMoved) {
     Seconds(0.02f);
     EXPECT_FLOAT_EQ(SliderOf(throttle).value(), 0.75f);
     EXPECT_FLOAT_EQ(throttle.Potenza, 0.562f);  // exponential lever, quantised half to even
+}
+
+TEST_F(ControlsTest, EasyThrottleBandsSetTheAirbrake) {
+    auto& jet = rt.CreateObject("Jet").AddComponent<Aircraft>();
+    hub->FreeFlightVehicle.Reset(&jet);
+    Master::SetControlMode(0);
+    struct Band {
+        float throttle, airbrake;
+    } bands[] = {{0, 1}, {0.099f, 1}, {0.1f, 0.5f}, {0.399f, 0.5f}, {0.4f, 0}, {1, 0}};
+    for (const Band& b : bands) {
+        hub->setAirbrake(0.25f);
+        hub->setPotenza(b.throttle);
+        EXPECT_EQ(hub->Airbrake, b.airbrake) << b.throttle;
+        EXPECT_EQ(jet.AirBrake, b.airbrake) << "reaches the vehicle";
+    }
+    Master::SetControlMode(2);
+    hub->setAirbrake(0.25f);
+    hub->setPotenza(0);
+    EXPECT_EQ(hub->Airbrake, 0.25f) << "Sim: the airbrake has its own lever";
+    Master::SetControlMode(0);
+    hub->FreeFlightVehicle.Reset();
+    hub->setPotenza(0);
+    EXPECT_EQ(hub->Airbrake, 0.25f) << "no vehicle: only the throttle is stored";
+    EXPECT_EQ(hub->Potenza, 0);
+}
+
+TEST_F(ControlsTest, EasyLayoutAnchorsOnAFullHdScreen) {
+    engine::DeviceFacts facts;
+    facts.screenWidth = 1920;
+    facts.screenHeight = 1080;
+    facts.safeWidth = 1920;
+    facts.safeHeight = 1080;
+    engine::DeviceInfo::UseFake(facts);
+    engine::Screen::width = 1920;
+    engine::Screen::height = 1080;
+    SceneObject& root = uiObject->CreateChild("Controls0");
+    ControlLayouts::BuildEasy(root);
+    Seconds(0.04f);
+    // The virtual screen is 768 high and 768 * 16 / 9 wide, centred; a desktop uses the tablet heights.
+    const float halfWidth = 768.0f * 1920 / 1080 / 2;
+    struct Anchor {
+        const char* name;
+        engine::Vec2 position;
+        float scale;
+    } anchors[] = {
+        {"Throttle", {-halfWidth + 60 * 1.024f, -384 + 150 * 1.024f}, 1.024f},   // 0.32 of 768 over a 240 track
+        {"Flaps", {-halfWidth + 170 * 0.768f, -384 + 150 * 0.768f}, 0.768f},     // 0.24 of 768
+        {"Gear", {halfWidth - 70 * 0.9984f, -384 + 70 * 0.9984f}, 0.9984f},      // 0.13 of 768 over a 100 face
+        {"Radar", {halfWidth - 70 * 0.8448f, 384 - 70 * 0.8448f}, 0.8448f},      // 0.11 of 768
+    };
+    for (const Anchor& a : anchors) {
+        SceneObject* o = root.FindChild(a.name);
+        ASSERT_NE(o, nullptr) << a.name;
+        auto* w = o->GetComponent<engine::Widget>();
+        EXPECT_NEAR(w->position.x, a.position.x, 0.01f) << a.name;
+        EXPECT_NEAR(w->position.y, a.position.y, 0.01f) << a.name;
+        EXPECT_NEAR(w->scale.x, a.scale, 1e-4f) << a.name;
+        const engine::UiRect px = o->FindChild("Background")->GetComponent<engine::Widget>()->screenRect();
+        EXPECT_GE(px.min.x, 0) << a.name << " inside the screen";
+        EXPECT_GE(px.min.y, 0) << a.name;
+        EXPECT_LE(px.max.x, 1920) << a.name;
+        EXPECT_LE(px.max.y, 1080) << a.name;
+    }
+    engine::DeviceInfo::UseMachine();
+}
+
+TEST_F(ControlsTest, EasyGearIgnoresTapsOnTheDeckAndWhileMoving) {
+    Master::SetControlMode(0);
+    SceneObject& root = uiObject->CreateChild("Controls0");
+    ControlLayouts::BuildEasy(root);
+    Seconds(0.02f);
+    auto& gear = *root.FindChild("Gear")->GetComponent<SingleControlManager_SwitchGear>();
+    SceneObject* warning = root.FindInDescendants("speedEvidence");
+    hub->StatoLandingGear = eGearState::DOWN;
+    gear.SetChecked(true);
+    hub->StatoAereo = eAereoState::INPONTE;
+    gear.OnSwitchClick();
+    EXPECT_TRUE(gear.Checked()) << "on the deck";
+    EXPECT_FALSE(warning->activeSelf()) << "Easy refuses without the speed warning";
+    hub->StatoAereo = eAereoState::INVOLO;
+    hub->StatoLandingGear = eGearState::TODOWN;
+    gear.OnSwitchClick();
+    EXPECT_TRUE(gear.Checked()) << "while the gear moves";
+    hub->StatoLandingGear = eGearState::DOWN;
+    gear.OnSwitchClick();
+    EXPECT_FALSE(gear.Checked()) << "in flight it raises";
 }
