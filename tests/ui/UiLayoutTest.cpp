@@ -152,3 +152,31 @@ TEST_F(UiFixture, RootsOfHigherDepthPickFirst) {
     top.rootDepth = -1;
     EXPECT_EQ(ui().Pick(Px({0, 0})), &low);
 }
+
+TEST_F(UiFixture, GridAndTablePlaceTheirChildrenAndFitTheirContent) {
+    Grid& grid = Add<Grid>("Grid", {0, 0});
+    grid.cellSize = {100, 40};
+    grid.perLine = 2;
+    std::vector<Widget*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Add("Cell", {90, 30}, {}, &grid.sceneObject()));
+    cells[4]->sceneObject().SetActive(false);  // hidden cells take no place
+    Layout();
+    EXPECT_EQ(grid.rect().size(), Vec2(200, 80));
+    ExpectNear(cells[3]->screenRect().center(), Px({50, -20}));  // second row, second column
+    grid.arrangement = Grid::Arrangement::Vertical;
+    Layout();
+    ExpectNear(cells[1]->screenRect().center(), Px({-50, -20}));  // first column, second row
+
+    // A table's columns take their widest child and its rows their tallest.
+    Table& table = Add<Table>("Table", {0, 0});
+    table.columns = 2;
+    table.padding = {10, 0};
+    Vec2 sizes[] = {{50, 20}, {100, 20}, {80, 40}, {20, 20}};
+    std::vector<Widget*> t;
+    for (Vec2 s : sizes) t.push_back(&Add("T", s, {}, &table.sceneObject()));
+    Layout();
+    EXPECT_EQ(table.rect().size(), Vec2(80 + 10 + 100, 20 + 40));
+    float s = 720 / 768.0f;
+    EXPECT_NEAR(t[3]->screenRect().center().x - t[2]->screenRect().center().x, (40 + 10 + 50) * s, 0.01f);
+    EXPECT_NEAR(t[0]->screenRect().center().y - t[2]->screenRect().center().y, (10 + 20) * s, 0.01f);
+}
