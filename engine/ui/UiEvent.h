@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ class SceneObject;
 class UiSystem;
 
 struct UiEvent {
-    static constexpr int kMouseFinger = -1;
+    static constexpr int kMouseFinger = Touch::kMouseFinger;
 
     int fingerId = kMouseFinger;
     Vec2 position{0};    // window pixels from the bottom left

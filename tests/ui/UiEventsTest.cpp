@@ -162,12 +162,22 @@ TEST_F(EventsTest, TheInputFacadeDrivesMouseAndTouches) {
     Input::SetMouseButton(0, false);
     rt.Frame(0.02f);
     EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnPress:A:1"), 1);  // the mouse presses once as a touch too
+    // The same with the mouse not shown as a touch.
+    Input::SetMouseAsTouch(false);
+    Input::SetMouseButton(0, true);
+    rt.Frame(0.02f);
+    Input::SetMouseButton(0, false);
+    rt.Frame(0.02f);
+    Input::SetMouseAsTouch(true);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnPress:A:1"), 2);
     Input::SetMousePosition(Px({300, 300}));
     Input::SetTouches({Touch{7, Px({0, 0}), {0, 0}, TouchPhase::Began}});
     rt.Frame(0.02f);
     Input::SetTouches({Touch{7, Px({0, 0}), {0, 0}, TouchPhase::Ended}});
     rt.Frame(0.02f);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 3);
     Input::SetMousePosition(Px({0, 0}));
     Input::AddMouseScroll(1);
     rt.Frame(0.02f);
@@ -180,5 +190,5 @@ TEST_F(EventsTest, TheInputFacadeDrivesMouseAndTouches) {
     ui().Select(a);
     Input::SetButton("UI Submit", true);
     rt.Frame(0.02f);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "OnClick:A"), 4);
 }
