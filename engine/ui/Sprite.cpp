@@ -160,7 +160,7 @@ void Sprite::Filled(std::vector<UiVertex>& q, const AtlasSprite& s) {
         if (along > 1e-3f && along < sweep - 1e-3f) pts[n++] = {along, c};
     }
     pts[n++] = {sweep, Exit(r, origin, Dir(start + sign * sweep))};
-    std::sort(pts, pts + n, [](const Point& a, const Point& b) { return a.along < b.along; });
+    SortFew(pts, n, [](const Point& a, const Point& b) { return a.along < b.along; });
     for (int i = 0; i + 1 < n; ++i) {
         // A triangle as a quad whose last corner repeats the origin.
         Vec2 a = pts[i].p, b = pts[i + 1].p;

@@ -70,4 +70,12 @@ struct UiVertex {
     Color color = Colors::white;
 };
 
+// Sorts a handful of values in place (cut points, fill corners). std::sort on arrays this small
+// makes GCC 12 warn about bounds it never reaches; an insertion sort is all they need anyway.
+template <class T, class Less>
+void SortFew(T* first, int count, Less less) {
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && less(first[j], first[j - 1]); --j) std::swap(first[j], first[j - 1]);
+}
+
 }  // namespace engine

@@ -204,8 +204,8 @@ void UiRoot::EmitSoft(OverlayList& list, OverlayCommand& cmd, const PanelRun& ru
     for (float cut : {c.min.y + run.soft.y, c.max.y - run.soft.y})
         if (run.soft.y > 0 && cut > p0.y && cut < p2.y) ys[ny++] = (cut - p0.y) / (p2.y - p0.y);
     ys[ny++] = 1;
-    std::sort(xs, xs + nx);
-    std::sort(ys, ys + ny);
+    SortFew(xs, nx, std::less<float>());
+    SortFew(ys, ny, std::less<float>());
     for (int j = 0; j + 1 < ny; ++j)
         for (int i = 0; i + 1 < nx; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
