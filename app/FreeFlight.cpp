@@ -18,6 +18,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/CarrierTemplates.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
@@ -45,6 +46,7 @@ FreeFlight::~FreeFlight() = default;
 std::string FreeFlight::Start(const Setup& setup) {
     Master::EnsureStarted();
     VehicleTemplates::Register();
+    CarrierTemplates::Register();
     TW_WorldManager::RegisterTemplates();
     const std::string ident = setup.airport.empty() ? TW_Main::DefaultAirport : setup.airport;
     auto airport = TW_Main::getAirport(ident);

@@ -16,6 +16,7 @@
 #include "engine/PreferencesStore.h"
 #include "engine/Resources.h"
 #include "engine/UserPaths.h"
+#include "vehicles/CarrierTemplates.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Coordinate.h"
 #include "world/TW_Main.h"
@@ -78,6 +79,7 @@ bool Startup(const Options& o) {
     // The game's scenes and templates, registered once by the subsystems that own them.
     RegisterLevelScenes();
     VehicleTemplates::Register();
+    CarrierTemplates::Register();
     return true;
 }
 

@@ -140,11 +140,12 @@ void InputManager::SetLancio() {
     Level* level = ActiveLevel();
     Aircraft* a = Vehicle();
     if (!level || !a || a->Stato != eAereoState::LANCIOPRONTO) return;
-    // The launch belongs to the deck's catapult; the vehicle answers it once the deck exists.
-    if (a->sceneObject().SendMessage("Lancio") == 0) {
-        engine::Log::Warning("InputManager: the catapult launch is not available on this vehicle");
+    // The launch belongs to a carrier's catapult: without one there is nothing to launch from.
+    if (!a->ActiveCarrierComponent()) {
+        engine::Log::Warning("InputManager: the catapult launch needs a carrier");
         return;
     }
+    a->Lancio();
     level->Shake();
 }
 

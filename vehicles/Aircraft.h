@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 }  // namespace engine
+class Carrier;
 
 class Aircraft : public AircraftBase {
 public:
@@ -94,18 +95,18 @@ public:
     virtual void CalculateWindDerive();
     virtual void CheckStall();
     // Deck and arresting wire, landing rules, touchdowns, catapult: their own features.
-    virtual void UpdatePonte() {}
-    virtual void AgganciatoCavo(int wireNumber) {}
+    virtual void UpdatePonte();
+    virtual void AgganciatoCavo(int wireNumber);
     // The landing rules for a touched surface (vehicles/AircraftContacts.cpp).
     virtual void Atterraggio(engine::Collider* collider);
     virtual void UpdateAtterraggio();
-    virtual void UpdateAppontaggio() {}
+    virtual void UpdateAppontaggio();
     virtual void UpdateAmmaraggio();
     // A vehicle in flight that reaches the sea's surface meets the water rules there and then,
     // whether or not a sea object or a sea floor is below it.
     void MeetSea();
-    virtual void SetLancioPronto(int catapultIndex) {}
-    virtual void SetLancioProntoTaxi() {}
+    virtual void SetLancioPronto(int catapultIndex);
+    virtual void SetLancioProntoTaxi();
     virtual void Dock() {}
 
     // ---- Other operations ----
@@ -121,7 +122,12 @@ public:
     void UpdateTerra();
     void UpdateDecollo();
     void CalculateWheels();
-    void UpdateLancio() {}
+    // The catapult launch from the spot the vehicle waits on, and its stroke.
+    void Lancio();
+    void UpdateLancio();
+    // The level's carrier component and its body's velocity (zero without a carrier).
+    Carrier* ActiveCarrierComponent() const;
+    engine::Vec3 CarrierVelocity() const;
 
     // The thrust factor of the altitude law (0.8 at the ground, 1 at AltTang, falling above).
     float ThrustAltitudeFactor() const;

@@ -155,8 +155,7 @@ void Aircraft_HAR::UpdateAppontaggio() {
     StopAlarm();
     wheelTouchesTimeLeft = 0.3f;
     Stato = eAereoState::INPONTE;
-    engine::Rigidbody* ship = goCarrierShip ? goCarrierShip->GetComponent<engine::Rigidbody>() : nullptr;
-    if (engine::Rigidbody* body = m_Rigidbody.get(); body && ship) body->SetVelocity(body->velocity() - ship->velocity());
+    if (engine::Rigidbody* body = m_Rigidbody.get()) body->SetVelocity(body->velocity() - CarrierVelocity());
     if (Level* level = Level::ActiveLevel.get()) {
         level->LandingSpeed = Velocita;
         level->LandingVerticalSpeed = std::fabs(engine::Dot(Velocity, -transform().up()));

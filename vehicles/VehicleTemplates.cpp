@@ -33,6 +33,7 @@
 #include "vehicles/Engine.h"
 #include "vehicles/EngineFire.h"
 #include "vehicles/EnginesManager.h"
+#include "vehicles/Hook.h"
 #include "vehicles/ShadowFollow.h"
 #include "vehicles/VehicleSounds.h"
 #include "vehicles/Wheel.h"
@@ -357,7 +358,20 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
         a.goSpoilersx = list({part(model, "AirBrake", Vec3(0, -0.8f, -1.5f))});
     }
     a.goHook.Reset(part(model, "Hook", Vec3(0, -0.6f, tail + 1.0f)));
-    if (a.goHook) a.Wire.Reset(part(*a.goHook, "Wire", Vec3(0, -0.4f, -1.2f), false));
+    if (a.goHook) {
+        a.Wire.Reset(part(*a.goHook, "Wire", Vec3(0, -0.4f, -1.2f), false));
+        // The hook's trigger meets the arresting wires while the hook is down.
+        SceneObject& catcher = Part(*a.goHook, "HookTrigger", Vec3(0, -0.5f, -1.0f), false);
+        auto& box = catcher.AddComponent<engine::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize(Vec3(0.8f, 0.8f, 2.0f));
+        catcher.AddComponent<Hook>();
+    }
+    // The nose trigger that puts the parked jet on a catapult whose spot it rolls onto.
+    SceneObject& fuse = Part(root, "FuseTrigger", Vec3(0, -0.5f, s.length * 0.4f), false);
+    auto& fuseBox = fuse.AddComponent<engine::BoxCollider>();
+    fuseBox.SetTrigger(true);
+    fuseBox.SetSize(Vec3(1, 1, 1));
     a.goRefuels = list({part(model, "RefuelProbe", s.probePosition)});
     a.goEngines = list({part(model, "EngineGlow", Vec3(0, 0, tail - 0.6f))});
     if (auto* r = a.goEngines.empty() ? nullptr : a.goEngines.front()->GetComponent<engine::Renderer>()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "FlightFixture.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
@@ -30,6 +31,7 @@ std::pair<float, float> DefaultRunway() {
 TEST(HarrierRunway, OneMinuteFromTheDefaultAirportsRunway) {
     const auto [heading, length] = DefaultRunway();
     ASSERT_GT(length, 1500) << TW_Main::DefaultAirport;
+    engine::Random::Global().Seed(20);  // the same run whatever the tests before drew
     FlightWorld w;
     w.Runway(heading, length);
     Aircraft& har = w.Spawn("HAR", Vec3(0, 1.75f, 0), heading, 0, eGearState::DOWN, eAereoState::ATERRA);
