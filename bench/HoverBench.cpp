@@ -1,5 +1,5 @@
 // Cost of a hovering vectored-thrust jet: one fixed step of the F35 with its nozzles down, held at
-// its height by the throttle over a runway.
+// 30 m by the throttle over a runway.
 #include <benchmark/benchmark.h>
 
 #include "cockpit/InputManager.h"
@@ -41,17 +41,23 @@ void BM_HoveringF35FixedStep(benchmark::State& state) {
         engine::SceneObject* go = rt.Instantiate("Aircrafts/F35/Aircraft", engine::Vec3(0, 30, 0), engine::kIdentity);
         auto* jet = go->GetComponent<Aircraft_F35>();
         level.ActiveAircraft = jet;
+        jet->SetPosition(engine::Vec3(0, 30, 0));
         jet->FuelBurnFactor = 0;  // the same weight throughout the measurement
+        rt.Frame(kStep);  // the jet's first frame
+        // Nozzles a step short of straight down: the first step poses them there.
         hub.setVertical(90);
-        jet->verticalEngineAngle = 90;
-        rt.Frame(kStep);
-        for (auto _ : state) {
+        jet->verticalEngineAngle = 89.9f;
+        auto hold = [&] {
             const float e = 30 - jet->transform().position().y;
             hub.Potenza = engine::Clamp(0.92f + 0.05f * e - 0.1f * jet->m_Rigidbody->velocity().y, 0.0f, 1.0f);
             rt.Frame(kStep);
-        }
+        };
+        // The jet settles into its hover before the measurement.
+        for (int i = 0; i < 20 * 50; ++i) hold();
+        for (auto _ : state) hold();
         state.SetItemsProcessed(state.iterations());
         state.counters["height_m"] = jet->transform().position().y;
+        state.counters["nozzle_deg"] = jet->verticalEngineAngle;
         Level::ActiveLevel.Reset();
     }
     Master::ResetForTests();

@@ -173,7 +173,9 @@ void BuildBramel(SceneObject& root) {
         t.Indicator.Reset(&indicator);
         steam[i]->emplace_back(&Steam(*ship, "Steam" + id, spot + Vec3(0, 0.3f, 0)));
     }
+    // Silence of its length when the data lacks the clip, so the launch still plays a source.
     auto catapultSound = engine::AudioClip::Load("Audio/catapult.wav");
+    if (!catapultSound) catapultSound = engine::AudioClip::Silence("catapult", 3);
     for (auto [ref, name] : {std::pair{&carrier.LaunchAudio, "LaunchAudio"}, {&carrier.LaunchAudio2, "LaunchAudio2"}}) {
         auto& src = Child(*ship, name, Vec3(0, deckY, 20)).AddComponent<engine::AudioSource>();
         src.clip = catapultSound;

@@ -8,6 +8,7 @@
 #include "core/AircraftItem.h"
 #include "core/Level.h"
 #include "core/ObjectFrame2.h"
+#include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "vehicles/Carrier.h"
@@ -28,7 +29,10 @@ struct DeckWorld : FlightWorld {
     SceneObject* carrierGo = nullptr;
     Carrier* carrier = nullptr;
 
+    std::string savedRoot = engine::Resources::Root();
+
     DeckWorld() {
+        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);  // the carrier's model and sounds
         CarrierTemplates::Register();
         SceneObject& o = rt.CreateObject("Level");
         o.SetActive(false);
@@ -40,7 +44,10 @@ struct DeckWorld : FlightWorld {
         level->ActiveCarrier.Reset(carrierGo);
         Frames(50);  // under way
     }
-    ~DeckWorld() { Level::ActiveLevel.Reset(); }
+    ~DeckWorld() {
+        Level::ActiveLevel.Reset();
+        engine::Resources::SetRoot(savedRoot);
+    }
 
     Aircraft& Board(Aircraft& a) {
         level->ActiveAircraft = &a;
