@@ -116,7 +116,7 @@ const ModelCase kModels[] = {
     {"models/E767.glb", 48.5f, 47.6f, 2000, 15000,
      {"Fuselage", "Wings", "Tail", "EngineLeft", "EngineRight", "Exhoust", "GearLegs", "WheelFrontLeg", "WheelLeftLeg",
       "WheelRightLeg", "Drogue", "Basket", "RefuelTrigger", "Smoke", "CenterOfMass"},
-     {"Drogue"}},
+     {"Drogue"}},  // under the one "Airframe" node a traffic model turns
     {"models/HAR_wingman.glb", 14.12f, 9.25f, 2000, 15000, {"Fuselage", "Exhoust", "GearsGo", "GearDoors", "Smoke", "Hook"}},
     {"models/F35_wingman.glb", 15.67f, 10.7f, 2000, 15000,
      {"Fuselage", "Exhoust", "GearsGo", "GearDoors", "Smoke", "BurnDx", "goBurnDx"}, {"goBurnDx"}},
@@ -135,13 +135,16 @@ struct DataRoot {
     }
 };
 
-// Every drawn vertex in model space, by walking the node tree with its transforms.
-void Collect(const ModelData& d, int index, const Mat4& parent, std::vector<std::pair<const Mesh*, Mat4>>& out) {
+// Every drawn vertex in model space, by walking the node tree with its transforms; the nodes
+// named in `skip` are left out with what hangs under them.
+void Collect(const ModelData& d, int index, const Mat4& parent, std::vector<std::pair<const Mesh*, Mat4>>& out,
+             const std::vector<std::string>& skip = {}) {
     const ModelNode& n = d.nodes[static_cast<size_t>(index)];
+    if (std::find(skip.begin(), skip.end(), n.name) != skip.end()) return;
     const Mat4 local = glm::translate(Mat4(1), n.position) * glm::mat4_cast(n.rotation) * glm::scale(Mat4(1), n.scale);
     const Mat4 world = parent * local;
     for (const auto& p : n.primitives) out.push_back({p.mesh.get(), world});
-    for (int c : n.children) Collect(d, c, world, out);
+    for (int c : n.children) Collect(d, c, world, out, skip);
 }
 
 }  // namespace
@@ -159,10 +162,7 @@ TEST(VehicleModels, ProportionsBudgetsNormalsAndParts) {
 
         // The hull as it stands: the afterburner flame is an effect, off until lit.
         std::vector<std::pair<const Mesh*, Mat4>> meshes;
-        for (int r : d.roots) {
-            const std::string& name = d.nodes[static_cast<size_t>(r)].name;
-            if (std::find(c.skip.begin(), c.skip.end(), name) == c.skip.end()) Collect(d, r, Mat4(1), meshes);
-        }
+        for (int r : d.roots) Collect(d, r, Mat4(1), meshes, c.skip);
         Vec3 lo(kInfinity), hi(-kInfinity);
         size_t outward = 0, faces = 0;
         for (const auto& [mesh, m] : meshes) {

@@ -26,6 +26,22 @@ int NodeNamed(const ModelBuilder& b, const std::string& name) {
     return -1;
 }
 
+// Traffic models pose their model's first child as (0, 180, bank): the whole airframe becomes
+// that one child, built facing -z inside it and turned about by its own 180°, so that it still
+// faces +z at rest and after a replay pose alike.
+void AsTrafficModel(ModelBuilder& b, const std::string& name) {
+    const engine::Quat about = engine::AngleAxis(180, Vec3(0, 1, 0));
+    for (auto& n : b.data.nodes) {
+        n.position = Vec3(-n.position.x, n.position.y, -n.position.z);
+        for (auto& p : n.primitives) p.mesh = Rotated(*p.mesh, Vec3(0), about);
+    }
+    const std::vector<int> roots = b.data.roots;
+    b.data.roots.clear();
+    const int airframe = b.data.AddNode(name);
+    b.data.nodes[static_cast<size_t>(airframe)].rotation = about;
+    b.data.nodes[static_cast<size_t>(airframe)].children = roots;
+}
+
 }  // namespace
 
 bool WriteWingman(ModelBuilder b, const std::string& path, const Vec3& smoke) {
@@ -44,6 +60,7 @@ bool WriteWingman(ModelBuilder b, const std::string& path, const Vec3& smoke) {
                glow);
     }
     b.Node("Smoke", -1, smoke);
+    AsTrafficModel(b, "Airframe");
     return b.Save(path);
 }
 
@@ -175,6 +192,7 @@ bool WriteTanker(const std::string& folder) {
     b.Node("RefuelTrigger", bask, basket + back * 1.2f);
     b.Node("Smoke", -1, Vec3(7.6f, -2.9f, 0.5f));
     b.Node("CenterOfMass", -1, Vec3(0, 0, 2));
+    AsTrafficModel(b, "Airframe");
     return b.Save(folder + "/E767.glb");
 }
 
