@@ -1,5 +1,5 @@
 // Cost of a hovering vectored-thrust jet: one fixed step of the F35 with its nozzles down, held at
-// 30 m by the throttle over a runway.
+// 20 m by the throttle over a runway, low enough for its downwash dust ray.
 #include <benchmark/benchmark.h>
 
 #include "cockpit/InputManager.h"
@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "vehicles/Aircraft_F35.h"
 #include "vehicles/VehicleTemplates.h"
 
@@ -38,17 +39,17 @@ void BM_HoveringF35FixedStep(benchmark::State& state) {
         lo.SetActive(false);
         Level& level = lo.AddComponent<Level>();
         Level::ActiveLevel.Reset(&level);
-        engine::SceneObject* go = rt.Instantiate("Aircrafts/F35/Aircraft", engine::Vec3(0, 30, 0), engine::kIdentity);
+        engine::SceneObject* go = rt.Instantiate("Aircrafts/F35/Aircraft", engine::Vec3(0, 20, 0), engine::kIdentity);
         auto* jet = go->GetComponent<Aircraft_F35>();
         level.ActiveAircraft = jet;
-        jet->SetPosition(engine::Vec3(0, 30, 0));
+        jet->SetPosition(engine::Vec3(0, 20, 0));
         jet->FuelBurnFactor = 0;  // the same weight throughout the measurement
         rt.Frame(kStep);  // the jet's first frame
         // Nozzles a step short of straight down: the first step poses them there.
         hub.setVertical(90);
         jet->verticalEngineAngle = 89.9f;
         auto hold = [&] {
-            const float e = 30 - jet->transform().position().y;
+            const float e = 20 - jet->transform().position().y;
             hub.Potenza = engine::Clamp(0.92f + 0.05f * e - 0.1f * jet->m_Rigidbody->velocity().y, 0.0f, 1.0f);
             rt.Frame(kStep);
         };
@@ -58,6 +59,8 @@ void BM_HoveringF35FixedStep(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations());
         state.counters["height_m"] = jet->transform().position().y;
         state.counters["nozzle_deg"] = jet->verticalEngineAngle;
+        if (auto* dust = go->FindChild("VerticalDust"))
+            state.counters["dust"] = dust->GetComponent<engine::ParticleSystem>()->isEmitting() ? 1 : 0;
         Level::ActiveLevel.Reset();
     }
     Master::ResetForTests();

@@ -36,6 +36,7 @@
 #include "vehicles/Hook.h"
 #include "vehicles/ShadowFollow.h"
 #include "vehicles/VehicleSounds.h"
+#include "vehicles/VerticalDust.h"
 #include "vehicles/Wheel.h"
 #include "vehicles/WheelSmoke.h"
 
@@ -409,6 +410,11 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     anim.AddClip(GearClip(legPaths));
     anim.AddClip(RefuelClip("RefuelProbe"));
     BuildNozzles(model, a, [&](const std::string& name, const Vec3& position) { return part(model, name, position); });
+    if (dynamic_cast<Aircraft_HAR*>(&a)) {
+        // The dust the downwash raises under a low hover.
+        auto& dust = Particles(root, "VerticalDust", true, 40);
+        dust.sceneObject().AddComponent<VerticalDust>();
+    }
 
     // The drawn model sits on the layer the shadow camera sees.
     model.SetLayerRecursively(CharacterShadow::targetLayer);

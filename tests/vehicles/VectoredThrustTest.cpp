@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "FlightFixture.h"
 #include "core/Level.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "vehicles/Aircraft_F35.h"
 #include "vehicles/Aircraft_HAR.h"
 #include "vehicles/ObjectFrameAircraft.h"
+#include "vehicles/VerticalDust.h"
 
 using engine::Vec3;
 
@@ -151,6 +154,41 @@ TEST(NozzleLaws, FlapBands) {
     har.SetFlaps(32.5f);
     EXPECT_FLOAT_EQ(har.StallSpeed, 62);
     EXPECT_NEAR(har.CoefficienteAerodinamica, 1.3f * har.MaxPower / (har.MaxSpeed * har.MaxSpeed), 1e-5);
+}
+
+TEST(Downwash, DustWhereTheDownwashMeetsTheGround) {
+    PilotedWorld w;
+    w.Runway();
+    Aircraft& jet = w.Fly("HAR", Vec3(0, 50, 0), 0);
+    w.Frames(1);
+    auto* dust = jet.sceneObject().FindChild("VerticalDust")->GetComponent<VerticalDust>();
+    auto* ps = dust->sceneObject().GetComponent<engine::ParticleSystem>();
+    jet.m_Rigidbody->SetKinematic(true);
+    auto at = [&](float height, float nozzles, float throttle) {
+        jet.SetPosition(Vec3(0, height, 0));
+        w.Throttle(throttle);
+        w.hub->setVertical(nozzles);
+        w.Frames(1);  // the physics sees the new pose
+        jet.Altitude = height;
+        jet.Vertical = nozzles;
+        jet.Potenza = throttle;
+        dust->Update();
+    };
+    at(8, 90, 0.9f);
+    ASSERT_TRUE(ps->isEmitting());
+    EXPECT_NEAR(dust->transform().position().y, 0.3f, 0.01f) << "just above the runway";
+    EXPECT_NEAR(ps->startSize, 7.7f / 5, 0.05f);
+    EXPECT_NEAR(ps->startColor.a, 1 - 4.7f / 30, 0.01f);
+    at(2, 90, 0.9f);
+    EXPECT_FLOAT_EQ(ps->startSize, 1) << "never smaller than 1";
+    EXPECT_FLOAT_EQ(ps->startColor.a, 1);
+    for (auto [height, nozzles, throttle] : {std::tuple{8.0f, 89.0f, 0.9f}, {8.0f, 90.0f, 0.5f}, {31.0f, 90.0f, 0.9f}}) {
+        at(2, 90, 0.9f);
+        ps->Emit(5);
+        at(height, nozzles, throttle);
+        EXPECT_FALSE(ps->isEmitting()) << height << " " << nozzles << " " << throttle;
+        EXPECT_EQ(ps->particleCount(), 0) << "gone at once";
+    }
 }
 
 // ---- Scripted flights ----
