@@ -1,6 +1,8 @@
 // A free flight over the streamed terrain, for the headless command and its tests.
 #include "app/FreeFlight.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "cockpit/CameraSmooth.h"
@@ -11,11 +13,13 @@
 #include "engine/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Celestial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
+#include "engine/render/Terrain.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/CarrierTemplates.h"
@@ -38,6 +42,41 @@ uint32_t Seed(const std::string& ident) {
     return h;
 }
 
+// The bearing (degrees from north) of the nearest open water in the loaded terrain around a point,
+// if there is any within `range` metres.
+std::optional<float> NearestCoast(engine::Runtime& rt, const engine::Vec3& from, float range) {
+    std::optional<float> best;
+    float bestDistance = range;
+    for (int bearing = 0; bearing < 360; bearing += 5) {
+        const float a = bearing * engine::kDeg2Rad;
+        for (float d = 500; d < bestDistance; d += 500) {
+            std::optional<float> water = WaterShareAt(rt, from.x + std::sin(a) * d, from.z + std::cos(a) * d);
+            if (!water) break;
+            if (*water > 0.5f) {
+                best = static_cast<float>(bearing);
+                bestDistance = d;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+// The smallest turn in degrees from one bearing to another (-180..180).
+float Turn(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+// Sets the sky's time for a picture and gives the heading: towards the nearest coast, turned
+// just enough to keep the sun inside the picture.
+float PicturePose(engine::Runtime& rt, const engine::Vec3& from, float elevation, engine::Sky& sky) {
+    std::array<SunMoment, 2> sun = SunAtElevation(sky.utc, sky.latitude, sky.longitude, elevation);
+    std::optional<float> coast = NearestCoast(rt, from, 60000);
+    const float want = coast.value_or(sun[0].azimuth);
+    const SunMoment& m = std::abs(Turn(want, sun[0].azimuth)) <= std::abs(Turn(want, sun[1].azimuth)) ? sun[0] : sun[1];
+    sky.utc = m.utc;
+    constexpr float kSunInSight = 30;  // of the picture's half width of about 45
+    const float turn = Turn(m.azimuth, want);
+    return m.azimuth + std::clamp(turn, -kSunInSight, kSunInSight);
+}
 }  // namespace
 
 FreeFlight::FreeFlight() : rt_(std::make_unique<engine::Runtime>()) {}
@@ -94,7 +133,11 @@ std::string FreeFlight::Start(const Setup& setup) {
     engine::Vec3 p = world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude);
     // On the runway the wheels rest on the ground (the jets' gear holds the body about 1.8 m up).
     p.y = world_->GroundHeight(p.x, p.z).value_or(0) + (setup.onRunway ? 1.8f : setup.height);
-    const float heading = setup.heading.value_or(airport->Orientation);
+    float heading = setup.heading.value_or(airport->Orientation);
+    if (setup.pictureSunElevation && !setup.onRunway) {
+        heading = PicturePose(rt, p, *setup.pictureSunElevation, sky);
+        sky.Refresh();
+    }
     engine::SceneObject* go = rt.Instantiate(tmpl, p, engine::Euler(0, heading, 0));
     Aircraft* a = go ? go->GetComponent<Aircraft>() : nullptr;
     if (!a) return "the vehicle template has no flight model";
@@ -157,6 +200,49 @@ FlightSample FreeFlight::Sample() const {
     }
     FillVehicleSample(s, vehicle_.get());
     return s;
+}
+
+std::array<SunMoment, 2> SunAtElevation(const engine::DateTime& day, double latitude, double longitude,
+                                        float elevation) {
+    const engine::DateTime midnight{day.year, day.month, day.day, 0, 0, 0, 0, 0, engine::DateTimeKind::Utc};
+    // The local day runs from about midnight at the place's longitude; minute steps find the hours.
+    const double start = -longitude / 15.0 * 3600;
+    auto at = [&](int minute) {
+        engine::DateTime t = midnight.AddSeconds(start + minute * 60.0);
+        return SunMoment{t, static_cast<float>(engine::Celestial::Sun(t, latitude, longitude).azimuth)};
+    };
+    auto above = [&](int minute) {
+        return engine::Celestial::Sun(at(minute).utc, latitude, longitude).elevation >= elevation;
+    };
+    std::optional<SunMoment> rise, set;
+    for (int minute = 1; minute < 24 * 60; ++minute) {
+        bool was = above(minute - 1), is = above(minute);
+        if (!was && is && !rise) rise = at(minute);
+        if (was && !is) set = at(minute - 1);
+    }
+    if (!rise || !set) return {at(12 * 60), at(12 * 60)};
+    return {*rise, *set};
+}
+
+std::optional<float> WaterShareAt(engine::Runtime& rt, float x, float z) {
+    for (engine::Terrain* t : rt.FindObjectsOfType<engine::Terrain>()) {
+        if (!t->isActiveAndEnabled() || !t->terrainData) continue;
+        const engine::TerrainData& d = *t->terrainData;
+        const engine::Vec3 o = t->transform().position(), size = d.size();
+        const float u = (x - o.x) / size.x, v = (z - o.z) / size.z;
+        if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+        if (d.alphamaps().empty()) return 0.0f;
+        const int res = d.alphamapResolution();
+        const int col = std::min(res - 1, static_cast<int>(u * res)), row = std::min(res - 1, static_cast<int>(v * res));
+        float total = 0, water = 0;
+        for (int l = 0; l < d.alphamapLayers(); ++l) {
+            const float w = d.GetAlphamap(col, row, l);
+            total += w;
+            if (d.terrainLayers()[l].texture.find("water") != std::string::npos) water += w;
+        }
+        return total > 0 ? water / total : 0.0f;
+    }
+    return std::nullopt;
 }
 
 void FillVehicleSample(FlightSample& s, const Aircraft* a) {

@@ -2,6 +2,7 @@
 // airport, without a level, sampled for scripts and tests.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ public:
         std::optional<float> heading;  // default: the airport's main runway heading
         std::optional<engine::DateTime> utc;  // the sky's time; default: now
         bool onRunway = false;  // standing on the runway, gear down and engine at idle
+        // A pose for pictures: the hour of the sky's day when the sun stands this many degrees
+        // high, morning or afternoon, whichever puts it nearer the way to the closest coast, and a
+        // heading towards that coast with the sun in sight (the time and heading above give way;
+        // not on the runway).
+        std::optional<float> pictureSunElevation;
     };
 
     FreeFlight();
@@ -63,6 +69,19 @@ private:
     TW_WorldManager* world_ = nullptr;
     InputManager* hub_ = nullptr;
 };
+
+// The moments of the local day of `day` (UTC) when the sun climbs through `elevation` degrees over
+// the place and when it sinks through it again, with its bearings then; both at local noon when it
+// never gets so high.
+struct SunMoment {
+    engine::DateTime utc;
+    float azimuth = 0;
+};
+std::array<SunMoment, 2> SunAtElevation(const engine::DateTime& day, double latitude, double longitude, float elevation);
+
+// The share of open water (0..1) in the ground texture mix of the loaded terrain at a world point;
+// nothing off the tiles.
+std::optional<float> WaterShareAt(engine::Runtime& rt, float x, float z);
 
 // The vehicle's part of a sample (state, position, heights, speed, heading, fuel); "NONE" without one.
 void FillVehicleSample(FlightSample& s, const Aircraft* a);

@@ -33,6 +33,8 @@ namespace engine {
 
 namespace {
 constexpr int kFloatsPerVertex = 12;  // position, normal, colour, uv
+constexpr int kFamilyTerrainBake = 100;  // a program of the renderer's own, named by no material
+constexpr int kMaxBakeSize = 1024;
 enum TexUnit { kUnitMain = 0, kUnitSplat1 = 1, kUnitLayer0 = 2, kUnitProjector = 7, kUnitReflection = 8 };
 
 // A colour for a terrain layer from what its texture is called: what the ground shows where a
@@ -45,6 +47,14 @@ Color LayerColor(const std::string& texture) {
     if (has("forest")) return {0.2f, 0.38f, 0.18f, 1};
     if (has("desert") || has("sand") || has("oriental")) return {0.76f, 0.68f, 0.48f, 1};
     return {0.42f, 0.55f, 0.3f, 1};
+}
+
+// A ground layer of open water, which the sea surface draws over at sea level.
+bool IsWaterLayer(const TerrainLayer& layer) {
+    const std::string& n = layer.texture;
+    const size_t slash = n.find_last_of('/');
+    const std::string file = slash == std::string::npos ? n : n.substr(slash + 1);
+    return file.rfind("water", 0) == 0 || file.rfind("sea", 0) == 0;
 }
 
 struct Plane {
@@ -128,6 +138,9 @@ struct GlRenderer::View {
     int width = 1, height = 1;
     const ShaderInfo* replacement = nullptr;
     Vec4 clipPlane{0, 0, 0, 1};
+    // A sea surface is drawn: the terrain's open water at its level gives way to it.
+    bool seaShows = false;
+    float seaLevel = 0;
 };
 
 enum class ItemKind { Mesh, Terrain, Water, Particles, Line, Trail };
@@ -149,10 +162,7 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready_) return;
     for (auto& [m, g] : meshes_) FreeMesh(g);
-    for (auto& [d, t] : terrains_) {
-        glDeleteTextures(1, &t.splat0);
-        glDeleteTextures(1, &t.splat1);
-    }
+    for (auto& [d, t] : terrains_) FreeTerrain(t);
     for (auto& [r, t] : targets_) FreeTarget(t);
     FreeTarget(reflection_);
     FreeTarget(effectA_);
@@ -193,7 +203,8 @@ GlProgram* GlRenderer::Program(int family, const std::set<std::string>& defines)
     using namespace GlShaderSources;
     const char* vs = kSurfaceVertex;
     const char* fs = kSurfaceFragment;
-    switch (static_cast<ShaderFamily>(family)) {
+    if (family == kFamilyTerrainBake) vs = kTerrainBakeVertex, fs = kTerrainBakeFragment;
+    else switch (static_cast<ShaderFamily>(family)) {
         case ShaderFamily::Terrain: fs = kTerrainFragment; break;
         case ShaderFamily::Sky: vs = kSkyVertex; fs = kSkyFragment; break;
         case ShaderFamily::Water: vs = kWaterVertex; fs = kWaterFragment; break;
@@ -277,8 +288,7 @@ void GlRenderer::CollectMeshes() {
             ++it;
             continue;
         }
-        glDeleteTextures(1, &it->second.splat0);
-        glDeleteTextures(1, &it->second.splat1);
+        FreeTerrain(it->second);
         it = terrains_.erase(it);
     }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -355,6 +365,92 @@ GlRenderer::TerrainGpu& GlRenderer::TerrainOf(const std::shared_ptr<TerrainData>
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     return t;
+}
+
+void GlRenderer::FreeTerrain(TerrainGpu& t) {
+    for (unsigned* id : {&t.splat0, &t.splat1, &t.base})
+        if (*id) glDeleteTextures(1, id);
+    t.splat0 = t.splat1 = t.base = 0;
+}
+
+// Mixing five ground textures per pixel every frame is most of a frame on a software driver;
+// the mix only changes with the tile's data, so it is drawn once into a mipmapped picture of the
+// tile, fine enough to keep the layers' own texels.
+void GlRenderer::BakeTerrain(TerrainGpu& t, const TerrainData& data, int layerCount) {
+    if (t.base && t.baseVersion == t.version && t.baseLayers == layerCount) return;
+    GlProgram* p = Program(kFamilyTerrainBake, {});
+    GpuMesh* g = p ? Upload(t.mesh) : nullptr;
+    if (!g) return;
+    const auto& layers = data.terrainLayers();
+    const Vec3 size = data.size();
+    float finest = 1e9f;  // metres per layer texel
+    int waterLayer = -1;
+    for (int i = 0; i < layerCount; ++i) {
+        TexturePtr tex = textures_->Named(layers[i].texture);
+        int w = tex && tex->width() > 0 ? tex->width() : 64;
+        finest = std::min(finest, std::min(layers[i].tileSize.x, layers[i].tileSize.y) / w);
+        if (waterLayer < 0 && IsWaterLayer(layers[i])) waterLayer = i;
+    }
+    int want = finest < 1e9f && finest > 0 ? static_cast<int>(std::ceil(std::max(size.x, size.z) / finest)) : 64;
+    int res = 64;
+    while (res < want && res < kMaxBakeSize) res *= 2;
+    if (!t.base || t.baseSize != res) {
+        if (!t.base) glGenTextures(1, &t.base);
+        glBindTexture(GL_TEXTURE_2D, t.base);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, res, res, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t.baseSize = res;
+    }
+    unsigned fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.base, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glViewport(0, 0, res, res);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        ApplyBlend(BlendMode::Opaque, false, true);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        UseProgram(*p);
+        glActiveTexture(GL_TEXTURE0 + kUnitMain);
+        glBindTexture(GL_TEXTURE_2D, t.splat0);
+        glActiveTexture(GL_TEXTURE0 + kUnitSplat1);
+        glBindTexture(GL_TEXTURE_2D, t.splat1);
+        p->Set("uSplat0", static_cast<int>(kUnitMain));
+        p->Set("uSplat1", static_cast<int>(kUnitSplat1));
+        // All uploaded before any is bound: an upload binds on the active unit.
+        unsigned textures[5];
+        for (int i = 0; i < 5; ++i) textures[i] = i < layerCount ? textures_->ForName(layers[i].texture) : textures_->white();
+        int units[5];
+        Vec4 st[5];
+        for (int i = 0; i < 5; ++i) {
+            units[i] = kUnitLayer0 + i;
+            glActiveTexture(GL_TEXTURE0 + kUnitLayer0 + i);
+            glBindTexture(GL_TEXTURE_2D, textures[i]);
+            Vec2 tile = i < layerCount ? layers[i].tileSize : Vec2(1);
+            Vec2 off = i < layerCount ? layers[i].tileOffset : Vec2(0);
+            st[i] = Vec4(std::max(tile.x, 0.001f), std::max(tile.y, 0.001f), off.x, off.y);
+        }
+        glUniform1iv(p->Location("uLayer"), 5, units);
+        glUniform4fv(p->Location("uLayerST"), 5, &st[0].x);
+        p->Set("uLayerCount", layerCount);
+        p->Set("uWaterLayer", waterLayer);
+        glBindVertexArray(g->vao);
+        glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, t.base);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        t.baseVersion = t.version;
+        t.baseLayers = layerCount;
+    } else {
+        Warn("terrain-bake", "the terrain's ground picture cannot be drawn on this driver");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glEnable(GL_DEPTH_TEST);
 }
 
 // ---- render targets ----
@@ -575,6 +671,11 @@ void GlRenderer::DrawCamera(Camera& cam) {
         it.material = tr->materialTemplate.get();
         it.shader = ShaderLibrary::Find(it.material ? it.material->shader : "Terrain/Splat5");
         if (!it.shader || it.shader->family != ShaderFamily::Terrain) it.shader = ShaderLibrary::Find("Terrain/Splat5");
+        if (!v.replacement) {
+            const auto& data = *tr->terrainData;
+            int count = data.alphamaps().empty() ? 0 : std::min(data.alphamapLayers(), it.shader->splatLayers);
+            BakeTerrain(g, data, count);
+        }
         it.queue = RenderQueue::Geometry;
         it.bounds = b;
         it.distance = glm::distance(v.eye, b.center);
@@ -627,6 +728,11 @@ void GlRenderer::DrawCamera(Camera& cam) {
             if (tr->isActiveAndEnabled() && tr->points().size() >= 2 && seen(tr->sceneObject()))
                 ribbons(tr, ItemKind::Trail, tr->additive, tr->points()[tr->points().size() / 2].position);
     }
+    for (const DrawItem& i : items)
+        if (i.kind == ItemKind::Water) {
+            v.seaShows = true;
+            v.seaLevel = i.object->transform().position().y;
+        }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         // Opaque near to far (what is hidden costs no shading); blended far to near.
@@ -854,28 +960,11 @@ void GlRenderer::DrawItemNow(const View& v, const DrawItem& it) {
         auto data = static_cast<Terrain*>(it.component)->terrainData;
         TerrainGpu& tg = TerrainOf(data);
         glActiveTexture(GL_TEXTURE0 + kUnitMain);
-        glBindTexture(GL_TEXTURE_2D, tg.splat0);
-        glActiveTexture(GL_TEXTURE0 + kUnitSplat1);
-        glBindTexture(GL_TEXTURE_2D, tg.splat1);
-        p->Set("uSplat0", static_cast<int>(kUnitMain));
-        p->Set("uSplat1", static_cast<int>(kUnitSplat1));
-        const auto& layers = data->terrainLayers();
-        bool mixed = !data->alphamaps().empty();
-        int count = mixed ? std::min<int>(static_cast<int>(layers.size()), s->splatLayers) : 0;
-        int units[5];
-        Vec4 st[5];
-        for (int i = 0; i < 5; ++i) {
-            units[i] = kUnitLayer0 + i;
-            unsigned tex = i < count ? textures_->ForName(layers[i].texture) : textures_->white();
-            glActiveTexture(GL_TEXTURE0 + kUnitLayer0 + i);
-            glBindTexture(GL_TEXTURE_2D, tex);
-            Vec2 size = i < count ? layers[i].tileSize : Vec2(1);
-            Vec2 off = i < count ? layers[i].tileOffset : Vec2(0);
-            st[i] = Vec4(std::max(size.x, 0.001f), std::max(size.y, 0.001f), off.x, off.y);
-        }
-        glUniform1iv(p->Location("uLayer"), 5, units);
-        glUniform4fv(p->Location("uLayerST"), 5, &st[0].x);
-        p->Set("uLayerCount", count);
+        glBindTexture(GL_TEXTURE_2D, tg.base ? tg.base : textures_->white());
+        p->Set("uBase", static_cast<int>(kUnitMain));
+        p->Set("uMainST", Vec4(1, 1, 0, 0));  // the picture spans the tile
+        p->Set("uSeaShows", v.seaShows ? 1 : 0);
+        p->Set("uSeaLevel", v.seaLevel);
         if (m && m->colors.count("_Color") == 0) p->Set("uColor", Color(1, 1, 1, 1));
     } else {
         unsigned tex = textures_->white();

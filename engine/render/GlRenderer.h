@@ -69,6 +69,9 @@ private:
         int version = -1;
         std::shared_ptr<Mesh> mesh;
         unsigned splat0 = 0, splat1 = 0;
+        // The ground picture mixed from the layers, redone when the data or the layer count changes.
+        unsigned base = 0;
+        int baseVersion = -1, baseLayers = -1, baseSize = 0;
     };
     struct Target {
         unsigned fbo = 0, color = 0, depth = 0;
@@ -84,6 +87,8 @@ private:
     void FreeMesh(GpuMesh& g);
     void CollectMeshes();
     TerrainGpu& TerrainOf(const std::shared_ptr<TerrainData>& data);
+    void BakeTerrain(TerrainGpu& t, const TerrainData& data, int layerCount);
+    void FreeTerrain(TerrainGpu& t);
     Target* TargetOf(RenderTexture& rt);
     bool MakeTarget(Target& t, int w, int h, bool half, bool depth);
     void FreeTarget(Target& t);

@@ -95,10 +95,40 @@ void main() {
     frag = vec4(Fog(c, vDepth), base.a);
 })";
 
+// The terrain draws one picture per tile, mixed once from its ground layers (see the bake
+// below); alpha is the land's share, so open sea at sea level lets the sea surface show.
 const std::string kTerrainFragmentText = std::string("in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUV; in vec2 vLocal; in float vDepth;\n"
-    "uniform sampler2D uSplat0; uniform sampler2D uSplat1; uniform sampler2D uLayer[5]; uniform vec4 uLayerST[5];\n"
-    "uniform int uLayerCount; uniform vec4 uColor;\n"
+    "uniform sampler2D uBase; uniform vec4 uColor; uniform int uSeaShows; uniform float uSeaLevel;\n"
     "out vec4 frag;\n") + kLighting + R"(
+void main() {
+    vec4 ground = texture(uBase, vUV);
+    if (uSeaShows == 1 && ground.a < 0.5 && vWorld.y < uSeaLevel + 60.0) discard;
+    vec3 base = ground.rgb * uColor.rgb;
+    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    vec3 c = Lighting(n, vWorld, base) * Shadowing(vWorld);
+    frag = vec4(Fog(c, vDepth), 1.0);
+})";
+}  // namespace
+
+// The bake of a tile's ground picture: the tile's own mesh laid out flat by its UVs, each texel
+// the splat mix of the layers at that point (the vertex colour where the tile has no mix).
+const char* kTerrainBakeVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+out vec4 vColor; out vec2 vUV; out vec2 vLocal;
+void main() {
+    vColor = aColor;
+    vUV = aUV;
+    vLocal = aPos.xz;
+    gl_Position = vec4(aUV * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+const char* kTerrainBakeFragment = R"(
+in vec4 vColor; in vec2 vUV; in vec2 vLocal;
+uniform sampler2D uSplat0; uniform sampler2D uSplat1; uniform sampler2D uLayer[5]; uniform vec4 uLayerST[5];
+uniform int uLayerCount; uniform int uWaterLayer;
+out vec4 frag;
 vec3 Layer(int i) {
     vec2 uv = (vLocal + uLayerST[i].zw) / uLayerST[i].xy;
     if (i == 0) return texture(uLayer[0], uv).rgb;
@@ -112,19 +142,16 @@ void main() {
     float w4 = texture(uSplat1, vUV).r;
     float weights[5] = float[5](w0.r, w0.g, w0.b, w0.a, w4);
     vec3 base = vec3(0.0);
-    float total = 0.0;
+    float total = 0.0, water = 0.0;
     for (int i = 0; i < uLayerCount; ++i) {
         if (weights[i] <= 0.001) continue;
         base += Layer(i) * weights[i];
         total += weights[i];
+        if (i == uWaterLayer) water += weights[i];
     }
-    base = total > 0.0 ? base / total : vColor.rgb;
-    base *= uColor.rgb;
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    vec3 c = Lighting(n, vWorld, base) * Shadowing(vWorld);
-    frag = vec4(Fog(c, vDepth), 1.0);
+    if (total > 0.0) frag = vec4(base / total, 1.0 - water / total);
+    else frag = vec4(vColor.rgb, 1.0);
 })";
-}  // namespace
 
 const char* kSurfaceFragment = kSurfaceFragmentText.c_str();
 const char* kTerrainFragment = kTerrainFragmentText.c_str();

@@ -6,6 +6,8 @@ namespace engine::GlShaderSources {
 extern const char* kSurfaceVertex;
 extern const char* kSurfaceFragment;
 extern const char* kTerrainFragment;
+extern const char* kTerrainBakeVertex;
+extern const char* kTerrainBakeFragment;
 extern const char* kSkyVertex;
 extern const char* kSkyFragment;
 extern const char* kWaterVertex;

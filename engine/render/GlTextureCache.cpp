@@ -34,9 +34,11 @@ Image BlobImage() {
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
+    glActiveTexture(GL_TEXTURE0 + kUploadUnit);
     white_ = MakeSolid(Image(1, 1, Colors::white), true);
     checker_ = MakeSolid(CheckerImage(), true);
     blob_ = MakeSolid(BlobImage(), false);
+    glActiveTexture(GL_TEXTURE0);
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
         epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAniso_);
@@ -64,6 +66,10 @@ unsigned GlTextureCache::MakeSolid(const Image& image, bool nearest) {
 
 unsigned GlTextureCache::Upload(const Texture& t, Gpu& g) {
     if (!g.id) glGenTextures(1, &g.id);
+    // Uploads bind on a unit of their own: a draw being set up keeps what it bound.
+    GLint unit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glActiveTexture(GL_TEXTURE0 + kUploadUnit);
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Image rows run bottom-up, as OpenGL's do: v = 0 is the bottom row.
@@ -87,6 +93,7 @@ unsigned GlTextureCache::Upload(const Texture& t, Gpu& g) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
                         std::clamp(static_cast<float>(t.anisoLevel), 1.0f, maxAniso_));
     g.version = t.version;
+    glActiveTexture(static_cast<GLenum>(unit));
     return g.id;
 }
 

@@ -27,6 +27,9 @@ public:
     // The GL texture for a material's texture name: the checker when it cannot be found.
     unsigned ForName(const std::string& name);
 
+    // The texture unit uploads use, which no draw binds to.
+    static constexpr int kUploadUnit = 15;
+
     unsigned white() const { return white_; }
     unsigned checker() const { return checker_; }
     unsigned blob() const { return blob_; }

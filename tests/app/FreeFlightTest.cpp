@@ -16,7 +16,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
+#include "engine/render/Celestial.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
@@ -142,4 +144,59 @@ TEST_F(FreeFlightTest, LandmarksStandOnTheGroundAroundTheAirport) {
     for (auto& c : zone->children()) halos += c->name().rfind("HaloRunway_", 0) == 0;
     EXPECT_GT(halos, 20);
     EXPECT_EQ(halos % 2, 0) << "in pairs along the runway";
+}
+
+TEST(PicturePose, SunCrossesTheElevationOnceEachWayOrStaysAtNoon) {
+    struct Case {
+        engine::DateTime day;
+        double lat, lon;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {{2026, 12, 27, 0, 0, 0}, 40.52, 17.40, true},   // a winter day in southern Italy
+        {{2026, 6, 21, 0, 0, 0}, 40.52, 17.40, true},    // midsummer there
+        {{2026, 3, 20, 0, 0, 0}, -33.9, 151.2, true},    // the southern hemisphere
+        {{2026, 12, 21, 0, 0, 0}, 78.2, 15.6, false},    // polar night: the sun never gets 15° high
+    };
+    for (const Case& c : cases) {
+        auto [rise, set] = app::SunAtElevation(c.day, c.lat, c.lon, 15);
+        auto e = [&](const app::SunMoment& m) { return engine::Celestial::Sun(m.utc, c.lat, c.lon).elevation; };
+        if (!c.crosses) {
+            EXPECT_EQ(rise.utc.Ticks(), set.utc.Ticks()) << c.lat;
+            continue;
+        }
+        EXPECT_NEAR(e(rise), 15, 0.3) << c.lat;
+        EXPECT_NEAR(e(set), 15, 0.3) << c.lat;
+        EXPECT_LT(rise.utc.Ticks(), set.utc.Ticks());
+        // The sun climbs in the east and sinks in the west.
+        EXPECT_GT(std::sin(rise.azimuth * engine::kDeg2Rad), 0) << c.lat;
+        EXPECT_LT(std::sin(set.azimuth * engine::kDeg2Rad), 0) << c.lat;
+    }
+}
+
+TEST_F(FreeFlightTest, PicturePoseHeadsForTheCoastWithTheSunInSight) {
+    app::FreeFlight flight;
+    app::FreeFlight::Setup setup;
+    setup.utc = engine::DateTime{2026, 12, 27, 12, 0, 0, 0, 0, engine::DateTimeKind::Utc};
+    setup.pictureSunElevation = 15;
+    ASSERT_EQ(flight.Start(setup), "");
+    engine::Runtime& rt = flight.runtime();
+    auto* sky = rt.FindObjectOfType<engine::Sky>();
+    ASSERT_NE(sky, nullptr);
+    EXPECT_NEAR(sky->sunElevation(), 15, 0.5);
+    const engine::Vec3 p = flight.vehicle()->transform().position();
+    const float heading = flight.vehicle()->transform().eulerAngles().y;
+    // The sun within the picture's width of the heading.
+    const engine::Vec3 sun = sky->sunDirection();
+    const float sunBearing = std::atan2(sun.x, sun.z) * engine::kRad2Deg;
+    EXPECT_LE(std::abs(std::remainder(sunBearing - heading, 360.0f)), 30.5f);
+    // Open water somewhere ahead along that heading within the loaded tiles.
+    bool water = false;
+    const float a = heading * engine::kDeg2Rad;
+    for (float d = 500; d < 60000 && !water; d += 500) {
+        auto share = app::WaterShareAt(rt, p.x + std::sin(a) * d, p.z + std::cos(a) * d);
+        if (!share) break;
+        water = *share > 0.5f;
+    }
+    EXPECT_TRUE(water);
 }

@@ -92,6 +92,70 @@ TEST_F(OffscreenRenderer, DrawsTerrainTilesFromTheirHeights) {
 }
 
 namespace {
+// A flat 100 m tile at 10 m whose western half is a red land layer and eastern half a blue
+// water layer, seen from straight above.
+Terrain& CoastTile(Runtime& rt, SceneObject& cam) {
+    cam.transform().SetPosition({50, 200, 50});
+    cam.transform().SetEulerAngles({90, 0, 0});
+    for (auto [name, colour] : {std::pair{"test/land", Colors::red}, {"test/water", Colors::blue}}) {
+        Image img(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) img.SetPixel(x, y, colour);
+        TextureRegistry::Register(name, std::make_shared<Texture>(img, name));
+    }
+    auto& terrain = rt.CreateObject("Tile").AddComponent<Terrain>();
+    terrain.terrainData = std::make_shared<TerrainData>();
+    TerrainData& d = *terrain.terrainData;
+    d.SetHeightmapResolution(5);
+    d.SetSize({100, 100, 100});
+    d.SetHeights(std::vector<float>(25, 0.1f));
+    d.SetTerrainLayers({{"test/land", {10, 10}, {0, 0}}, {"test/water", {10, 10}, {0, 0}}});
+    d.SetAlphamapResolution(4);
+    std::vector<float> mix;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) mix.insert(mix.end(), {col < 2 ? 1.0f : 0.0f, col < 2 ? 0.0f : 1.0f});
+    d.SetAlphamaps(mix);
+    auto m = std::make_shared<Material>();
+    m->shader = "Terrain/Splat4";
+    terrain.materialTemplate = m;
+    return terrain;
+}
+}  // namespace
+
+TEST_F(OffscreenRenderer, TerrainWaterGivesWayToTheSeaSurfaceNearSeaLevel) {
+    Runtime& rt = *this->rt;
+    CoastTile(rt, *cam);
+    rt.Frame(0.02f);
+    auto shot = gl->ReadPixels(window->width(), window->height());
+    ASSERT_TRUE(shot);
+    const int w = shot->width(), y = shot->height() / 2;
+    Color west = shot->GetPixel(w / 2 - 20, y), east = shot->GetPixel(w / 2 + 20, y);
+    EXPECT_GT(west.r, 2 * west.b) << "the land layer's texture";
+    EXPECT_GT(east.b, 2 * east.r) << "without a sea, the water layer's texture";
+
+    // With a sea at 0 m the water half shows the sea's colours; the land half stays.
+    auto& sea = rt.CreateObject("Sea").AddComponent<WaterSurface>();
+    sea.deepColor = sea.shallowColor = Colors::green;
+    sea.waveHeight = 0;
+    rt.Frame(0.02f);
+    shot = gl->ReadPixels(window->width(), window->height());
+    west = shot->GetPixel(w / 2 - 20, y);
+    east = shot->GetPixel(w / 2 + 20, y);
+    EXPECT_GT(west.r, 2 * west.b);
+    EXPECT_GT(east.g, east.r + east.b) << "the sea surface, not the water texture";
+
+    // Water far above the sea (a mountain lake) keeps its own texture.
+    sea.sceneObject().transform().SetPosition({0, -500, 0});
+    rt.Frame(0.02f);
+    shot = gl->ReadPixels(window->width(), window->height());
+    east = shot->GetPixel(w / 2 + 20, y);
+    EXPECT_GT(east.b, 2 * east.r);
+    EXPECT_GT(east.b, east.g);
+    TextureRegistry::Unregister("test/land");
+    TextureRegistry::Unregister("test/water");
+}
+
+namespace {
 // A square quad of the given size facing the camera (which looks along +z) at distance z.
 SceneObject& Quad(Runtime& rt, const std::string& name, float z, float size, MaterialPtr m) {
     SceneObject& o = rt.CreateObject(name);
