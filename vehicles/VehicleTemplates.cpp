@@ -24,6 +24,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderLibrary.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/Aircraft_F35.h"
@@ -518,6 +519,9 @@ void BuildExplosion(SceneObject& root) {
 }  // namespace
 
 void VehicleTemplates::Register() {
+    // The vehicles' materials name shaders of their own: the specular one mirrors the sky.
+    engine::ShaderLibrary::Alias("TAMVEX/Specular", "Reflective/Specular");
+    engine::ShaderLibrary::Alias("TAMVEX/Diffuse", "Legacy/Diffuse");
     for (const JetSpec* s : {&kHarrier, &kLightning}) {
         const std::string base = std::string("Aircrafts/") + s->id;
         engine::Templates::Register(base + "/Aircraft", [s](SceneObject& root) { BuildJet(root, *s); });

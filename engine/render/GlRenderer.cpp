@@ -35,7 +35,8 @@ namespace {
 constexpr int kFloatsPerVertex = 12;  // position, normal, colour, uv
 constexpr int kFamilyTerrainBake = 100;  // a program of the renderer's own, named by no material
 constexpr int kMaxBakeSize = 1024;
-enum TexUnit { kUnitMain = 0, kUnitSplat1 = 1, kUnitLayer0 = 2, kUnitProjector = 7, kUnitReflection = 8 };
+enum TexUnit { kUnitMain = 0, kUnitSplat1 = 1, kUnitLayer0 = 2, kUnitProjector = 7, kUnitReflection = 8, kUnitEnv = 9 };
+constexpr int kEnvSize = 64;  // texels along a face of the sky's reflection cube
 
 // A colour for a terrain layer from what its texture is called: what the ground shows where a
 // tile has no mix, and the base of the vertex colours.
@@ -176,6 +177,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &waterEbo_);
     glDeleteVertexArrays(1, &waterVao_);
     glDeleteVertexArrays(1, &emptyVao_);
+    if (envCube_) glDeleteTextures(1, &envCube_);
 }
 
 void GlRenderer::Warn(const std::string& key, const std::string& text) {
@@ -191,6 +193,7 @@ bool GlRenderer::Init() {
     SetupStream(stream_.vao, stream_.vbo, stream_.ebo, false);
     SetupStream(overlayStream_.vao, overlayStream_.vbo, overlayStream_.ebo, true);
     glGenVertexArrays(1, &emptyVao_);
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     ready_ = true;
     return true;
 }
@@ -542,6 +545,8 @@ void GlRenderer::Render() {
             pointLights_.push_back(l);
         }
     }
+    if (Sky* sky = Sky::current(); sky && (!envCube_ || envSky_ != sky || envRequest_ != sky->reflectionRequests))
+        RefreshReflection(*sky);
     projectors_.clear();
     for (Projector* pr : Runtime::Current().FindObjectsOfType<Projector>())
         if (pr->isActiveAndEnabled()) projectors_.push_back(pr);
@@ -933,8 +938,11 @@ void GlRenderer::DrawItemNow(const View& v, const DrawItem& it) {
     const bool terrain = it.kind == ItemKind::Terrain && !v.replacement;
     ShaderFamily family = terrain ? ShaderFamily::Terrain : ShaderFamily::Surface;
     static const std::set<std::string> none;
-    GlProgram* p = Program(static_cast<int>(family),
-                           ShaderLibrary::VariantKeywords(family, it.material ? it.material->keywords : none));
+    std::set<std::string> defines = ShaderLibrary::VariantKeywords(family, it.material ? it.material->keywords : none);
+    if (!terrain && s->specular && !Shader::IsKeywordEnabled("SPECOFF")) defines.insert("SPECON");
+    const bool mirrors = !terrain && s->reflective && envCube_ && s->colorWrite && !s->silhouette;
+    if (mirrors) defines.insert("REFLECTION");
+    GlProgram* p = Program(static_cast<int>(family), defines);
     if (!p) return;
     GpuMesh* g = Upload(it.mesh);
     if (!g) return;
@@ -982,6 +990,15 @@ void GlRenderer::DrawItemNow(const View& v, const DrawItem& it) {
         p->Set("uCutoff", s->cutout ? (m ? m->GetFloat("_Cutoff", 0.5f) : 0.5f) : -1.0f);
         p->Set("uLit", s->lit ? 1 : 0);
         p->Set("uSilhouette", s->silhouette ? 1 : 0);
+        if (mirrors) {
+            glActiveTexture(GL_TEXTURE0 + kUnitEnv);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, envCube_);
+            p->Set("uEnvCube", static_cast<int>(kUnitEnv));
+            float gloss = m ? std::clamp(m->GetFloat("_Glossiness", 0.3f), 0.0f, 1.0f) : 0.3f;
+            float metal = m ? std::clamp(m->GetFloat("_Metallic", 0.0f), 0.0f, 1.0f) : 0.0f;
+            p->Set("uReflect", m && m->floats.count("_Reflectivity") ? std::clamp(m->GetFloat("_Reflectivity"), 0.0f, 1.0f)
+                                                                     : gloss * (0.15f + 0.85f * metal));
+        }
     }
     ApplyBlend(s->blend, s->depthWrite, s->colorWrite);
     glBindVertexArray(g->vao);
@@ -1014,6 +1031,55 @@ void GlRenderer::DrawSky(const View& v, bool flip) {
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
+}
+
+// The sky drawn into the six faces of a small cube, for shiny materials to mirror; redrawn only
+// when the sky asks (its colours moved), as it costs six sky passes.
+void GlRenderer::RefreshReflection(Sky& sky) {
+    envSky_ = &sky;
+    envRequest_ = sky.reflectionRequests;
+    if (!envCube_) {
+        glGenTextures(1, &envCube_);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, envCube_);
+        for (int f = 0; f < 6; ++f)
+            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, kEnvSize, kEnvSize, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, w, GL_CLAMP_TO_EDGE);
+    }
+    // The faces in OpenGL's order, each looking along its axis with OpenGL's up.
+    const Vec3 dirs[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const Vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    unsigned fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, kEnvSize, kEnvSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    View face;
+    face.proj = glm::perspective(glm::radians(90.0f), 1.0f, 0.1f, 10.0f);
+    face.width = face.height = kEnvSize;
+    bool ok = true;
+    for (int f = 0; f < 6 && ok; ++f) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, envCube_, 0);
+        ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!ok) break;
+        face.view = glm::lookAt(Vec3(0), dirs[f], ups[f]);
+        DrawSky(face, false);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glEnable(GL_DEPTH_TEST);
+    if (!ok) {
+        Warn("env-cube", "the sky's reflection cannot be drawn on this driver");
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0 + kUnitEnv);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, envCube_);
+    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+    ++reflectionRefreshes_;
 }
 
 void GlRenderer::DrawWater(const View& v, const DrawItem& it) {

@@ -51,6 +51,8 @@ public:
     // The depth buffer's value (0 near .. 1 far) at a window pixel, from the bottom left.
     std::optional<float> ReadDepth(int x, int y) const;
     const RenderStats& stats() const { return stats_; }
+    // How many times the sky's reflection cube has been drawn (on the sky's requests).
+    int reflectionRefreshes() const { return reflectionRefreshes_; }
     Color clearColor{0.45f, 0.62f, 0.85f, 1};
 
     struct View;
@@ -97,6 +99,7 @@ private:
     void DrawCamera(Camera& cam);
     void DrawView(const View& view, const std::vector<DrawItem>& items, bool reflection);
     void DrawSky(const View& view, bool flip);
+    void RefreshReflection(class Sky& sky);
     void DrawItemNow(const View& view, const DrawItem& item);
     void DrawWater(const View& view, const DrawItem& item);
     void DrawParticles(const View& view, const DrawItem& item);
@@ -121,6 +124,10 @@ private:
     Stream stream_, overlayStream_;
     unsigned emptyVao_ = 0, waterVao_ = 0, waterVbo_ = 0, waterEbo_ = 0;
     int waterIndexCount_ = 0, waterResolution_ = 0;
+    // The sky's reflection cube and the request it answers.
+    unsigned envCube_ = 0;
+    const void* envSky_ = nullptr;
+    int envRequest_ = -1, reflectionRefreshes_ = 0;
     float waterRadius_ = 0;
     unsigned currentProgram_ = 0;
     // Gathered once a frame.

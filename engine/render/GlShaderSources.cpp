@@ -83,6 +83,7 @@ vec3 Fog(vec3 c, float depth) {
 
 const std::string kSurfaceFragmentText = std::string("in vec3 vWorld; in vec3 vNormal; in vec4 vColor; in vec2 vUV; in vec2 vLocal; in float vDepth;\n"
     "uniform vec4 uColor; uniform sampler2D uMainTex; uniform float uCutoff; uniform int uLit; uniform int uSilhouette;\n"
+    "#ifdef REFLECTION\nuniform samplerCube uEnvCube; uniform float uReflect;\n#endif\n"
     "out vec4 frag;\n") + kLighting + R"(
 void main() {
     if (uSilhouette == 1) { frag = vec4(0.0, 0.0, 0.0, 1.0); return; }
@@ -91,6 +92,13 @@ void main() {
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
     if (!gl_FrontFacing) n = -n;
     vec3 c = uLit == 1 ? Lighting(n, vWorld, base.rgb) : base.rgb;
+#ifdef REFLECTION
+    // The sky mirrored in the surface, sharper the glossier, stronger at grazing angles.
+    vec3 toEye = normalize(uCamPos - vWorld);
+    float grazing = pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+    vec3 env = textureLod(uEnvCube, reflect(-toEye, n), (1.0 - uGloss) * 5.0).rgb;
+    c = mix(c, env, clamp(uReflect * (0.25 + 0.75 * grazing), 0.0, 1.0));
+#endif
     c *= Shadowing(vWorld);
     frag = vec4(Fog(c, vDepth), base.a);
 })";

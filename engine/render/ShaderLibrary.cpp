@@ -1,6 +1,7 @@
 // The table of built-in shaders.
 #include "engine/render/ShaderLibrary.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/render/RenderSettings.h"
@@ -15,7 +16,8 @@ const std::vector<ShaderInfo>& Table() {
         using B = BlendMode;
         namespace Q = RenderQueue;
         add({"Legacy/Diffuse", F::Surface, B::Opaque, true, false, true, true, false, Q::Geometry, 0});
-        add({"Legacy/Specular", F::Surface, B::Opaque, true, false, true, true, false, Q::Geometry, 0});
+        add({"Legacy/Specular", F::Surface, B::Opaque, true, false, true, true, false, Q::Geometry, 0, true, false});
+        add({"Reflective/Specular", F::Surface, B::Opaque, true, false, true, true, false, Q::Geometry, 0, true, true});
         add({"Legacy/Cutout", F::Surface, B::Opaque, true, true, true, true, false, Q::AlphaTest, 0});
         add({"Transparent/Diffuse", F::Surface, B::Alpha, true, false, false, true, false, Q::Transparent, 0});
         add({"Transparent/Cutout/Diffuse", F::Surface, B::Opaque, true, true, true, true, false, Q::AlphaTest, 0});
@@ -39,12 +41,29 @@ const std::vector<ShaderInfo>& Table() {
     }();
     return table;
 }
-}  // namespace
-
-const ShaderInfo* ShaderLibrary::Find(const std::string& name) {
+const ShaderInfo* BuiltIn(const std::string& name) {
     for (const auto& s : Table())
         if (s.name == name) return &s;
     return nullptr;
+}
+
+std::map<std::string, const ShaderInfo*>& Aliases() {
+    static std::map<std::string, const ShaderInfo*> aliases;
+    return aliases;
+}
+}  // namespace
+
+const ShaderInfo* ShaderLibrary::Find(const std::string& name) {
+    if (const ShaderInfo* s = BuiltIn(name)) return s;
+    auto it = Aliases().find(name);
+    return it == Aliases().end() ? nullptr : it->second;
+}
+
+bool ShaderLibrary::Alias(const std::string& name, const std::string& builtin) {
+    const ShaderInfo* target = BuiltIn(builtin);
+    if (!target || BuiltIn(name)) return false;
+    Aliases()[name] = target;
+    return true;
 }
 
 const ShaderInfo& ShaderLibrary::Fallback() { return *Find("Legacy/Diffuse"); }

@@ -31,12 +31,19 @@ struct ShaderInfo {
     bool silhouette = false;  // draws plain opaque black (shadow pictures)
     int queue = RenderQueue::Geometry;
     int splatLayers = 0;  // terrain: how many ground textures it mixes
+    // Lit with a highlight whatever the material's keywords ("SPECOFF" turns it off), and the
+    // sky's reflection cube mirrored by gloss.
+    bool specular = false;
+    bool reflective = false;
 };
 
 class ShaderLibrary {
 public:
-    // The shader of that name; null for one not built in.
+    // The shader of that name, built in or an alias of one; null for neither.
     static const ShaderInfo* Find(const std::string& name);
+    // Lets materials name a built-in shader by another name (a game's own shader names); false,
+    // and nothing changes, when the target is not built in or the name is a built-in one.
+    static bool Alias(const std::string& name, const std::string& builtin);
     // What draws a material whose shader is unknown: the lit opaque one.
     static const ShaderInfo& Fallback();
     // The keywords a variant of the family depends on, from the global and material keywords.

@@ -2,6 +2,7 @@
 #include "engine/render/Sky.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -64,6 +65,11 @@ void Sky::Refresh() {
     zenith_ = Color::Lerp(c.zenith, grey, overcast);
     horizon_ = Color::Lerp(c.horizon, grey, overcast);
     stars_ = std::clamp((-sunElevation_ - 4) / 8, 0.0f, 1.0f) * (1 - std::clamp(cloudCover, 0.0f, 1.0f));
+    // Shiny things mirror the sky: ask for a new picture of it once the light has moved.
+    if (!(std::abs(sunElevation_ - reflectedElevation_) < 2)) {
+        reflectedElevation_ = sunElevation_;
+        RequestReflection();
+    }
 
     // Day light from the sun, a faint blue light from the moon once the sun is well down.
     float day = std::clamp((sunElevation_ + 2) / 12, 0.0f, 1.0f);

@@ -2,6 +2,8 @@
 // colours from the sun's height, stars at night, and the sun light and fog colour it drives.
 #pragma once
 
+#include <cmath>
+
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/DateTime.h"
@@ -35,7 +37,8 @@ public:
     Color horizonColor() const { return horizon_; }
     float starVisibility() const { return stars_; }  // 0 by day .. 1 in full night
 
-    // Asks the backend to redraw the sky's reflection cube (the colours changed a lot).
+    // Asks the backend to redraw the sky's reflection cube (the colours changed a lot); Refresh
+    // asks by itself whenever the sun has moved 2° in height since the last picture.
     void RequestReflection() { ++reflectionRequests; }
     int reflectionRequests = 0;
 
@@ -51,6 +54,7 @@ private:
     Vec3 sunDir_{0, 1, 0}, moonDir_{0, -1, 0};
     float sunElevation_ = 90, moonLit_ = 0, stars_ = 0;
     Color zenith_, horizon_;
+    float reflectedElevation_ = NAN;
 };
 
 }  // namespace engine

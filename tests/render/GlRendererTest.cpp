@@ -16,6 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WaterSurface.h"
 
@@ -420,4 +422,54 @@ TEST_F(OffscreenRenderer, BrokenMeshesAndUnknownShadersNeverReachTheDriver) {
     EXPECT_NE(all.find("indices past"), std::string::npos) << all;
     EXPECT_NE(all.find("unknown shader 'No/Such/Shader'"), std::string::npos) << all;
     EXPECT_EQ(gl->stats().drawCalls, 1) << "only the fallback-drawn quad";
+}
+
+TEST(ShaderAliases, NameABuiltInShaderByAnotherNameOnly) {
+    EXPECT_EQ(ShaderLibrary::Find("Test/Shiny"), nullptr);
+    EXPECT_TRUE(ShaderLibrary::Alias("Test/Shiny", "Reflective/Specular"));
+    ASSERT_NE(ShaderLibrary::Find("Test/Shiny"), nullptr);
+    EXPECT_TRUE(ShaderLibrary::Find("Test/Shiny")->specular);
+    EXPECT_FALSE(ShaderLibrary::Alias("Test/Nothing", "No/Such/Shader"));
+    EXPECT_EQ(ShaderLibrary::Find("Test/Nothing"), nullptr);
+    // A built-in name keeps its own shader.
+    EXPECT_FALSE(ShaderLibrary::Alias("Legacy/Diffuse", "Unlit/Color"));
+    EXPECT_TRUE(ShaderLibrary::Find("Legacy/Diffuse")->lit);
+}
+
+TEST_F(OffscreenRenderer, ShinyMaterialsMirrorTheSkyCubeRedrawnOnlyOnRequest) {
+    Runtime& rt = *this->rt;
+    auto& sky = rt.CreateObject("Sky").AddComponent<Sky>();
+    sky.timeProgression = 0;
+    sky.cloudCover = 0;
+    auto black = [](const std::string& shader) {
+        auto m = std::make_shared<Material>();
+        m->shader = shader;
+        m->color = Colors::black;
+        m->SetFloat("_Reflectivity", 1);
+        return m;
+    };
+    SceneObject& quad = Quad(rt, "Q", 5, 20, black("Legacy/Diffuse"));
+    rt.Frame(0.02f);
+    Color dull = Centre();
+    EXPECT_LT(dull.r + dull.g + dull.b, 0.05f) << "a black diffuse surface stays black";
+    EXPECT_EQ(gl->reflectionRefreshes(), 1) << "the cube is drawn once the sky is there";
+
+    quad.GetComponent<MeshRenderer>()->SetSharedMaterial(black("Reflective/Specular"));
+    rt.Frames(3, 0.02f);
+    Color shiny = Centre();
+    EXPECT_GT(shiny.b, 0.08f) << "the sky's blue mirrored in a black surface";
+    EXPECT_EQ(gl->reflectionRefreshes(), 1) << "an unchanged sky is not redrawn";
+
+    sky.RequestReflection();
+    rt.Frame(0.02f);
+    EXPECT_EQ(gl->reflectionRefreshes(), 2);
+
+    // Seen from above, a level mirror shows the deep blue overhead, not the pale horizon or the
+    // greyer sky below it.
+    cam->transform().SetPosition({0, 10, 5});
+    cam->transform().SetEulerAngles({90, 0, 0});
+    quad.transform().SetEulerAngles({0, 0, 0});
+    rt.Frame(0.02f);
+    Color overhead = Centre();
+    EXPECT_GT(overhead.b, 2 * overhead.r) << overhead.r << " " << overhead.g << " " << overhead.b;
 }
