@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "app/Commands.h"
 #include "app/DemoScene.h"
@@ -11,6 +12,7 @@
 #include "app/FlightStatusPanel.h"
 #include "app/FreeFlight.h"
 #include "cockpit/InputManager.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "vehicles/Aircraft.h"
 #include "app/Startup.h"
@@ -21,6 +23,22 @@
 #include "engine/render/Window.h"
 
 namespace app {
+
+namespace {
+// With --verbose, a long screenshot run shows whether memory stays flat: the resident size and
+// what the renderer holds, once a minute of frames.
+void ReportMemory(engine::Runtime& rt, int frame) {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    const engine::RenderStats& s = rt.System<engine::GlRenderer>().stats();
+    engine::Log::Info("frame " + std::to_string(frame) + ": resident " + std::to_string(resident * 4 / 1024) +
+                      " MB, meshes " + std::to_string(s.gpuMeshes) + ", textures " + std::to_string(s.gpuTextures) +
+                      ", targets " + std::to_string(s.gpuTargets) + ", draw calls " + std::to_string(s.drawCalls));
+}
+}  // namespace
 
 int RunWindow(const Options& o) {
     if (!Startup(o)) return 1;
@@ -65,6 +83,7 @@ int RunWindow(const Options& o) {
         std::optional<engine::Image> img;
         for (int i = 0; i < frames && window->PumpEvents(); ++i) {
             rt.Frame(1.0f / 60);
+            if (i % 3600 == 0) ReportMemory(rt, i);
             if (i + 1 == frames) img = rt.System<engine::GlRenderer>().ReadPixels(window->width(), window->height());
             window->SwapBuffers();
         }

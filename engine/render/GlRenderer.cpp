@@ -459,15 +459,22 @@ void GlRenderer::BakeTerrain(TerrainGpu& t, const TerrainData& data, int layerCo
 // ---- render targets ----
 
 void GlRenderer::FreeTarget(Target& t) {
+    if (t.msFbo) glDeleteFramebuffers(1, &t.msFbo);
+    for (unsigned* rb : {&t.msColor, &t.msDepth})
+        if (*rb) glDeleteRenderbuffers(1, rb);
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.color) glDeleteTextures(1, &t.color);
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     t = Target{};
 }
 
-bool GlRenderer::MakeTarget(Target& t, int w, int h, bool half, bool depth) {
+bool GlRenderer::MakeTarget(Target& t, int w, int h, bool half, bool depth, int samples) {
     if (w <= 0 || h <= 0) return false;
-    if (t.fbo && t.width == w && t.height == h && t.half == half && t.hasDepth == depth) return true;
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+    if (t.fbo && t.width == w && t.height == h && t.half == half && t.hasDepth == depth && t.samples == samples)
+        return true;
     auto alive = t.alive;
     FreeTarget(t);
     t.alive = alive;
@@ -500,6 +507,31 @@ bool GlRenderer::MakeTarget(Target& t, int w, int h, bool half, bool depth) {
     t.height = h;
     t.half = half;
     t.hasDepth = depth;
+    t.samples = samples;
+    if (samples > 1) {
+        glGenFramebuffers(1, &t.msFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.msFbo);
+        glGenRenderbuffers(1, &t.msColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, half ? GL_RGBA16F : GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.msColor);
+        if (depth) {
+            glGenRenderbuffers(1, &t.msDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, t.msDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.msDepth);
+        }
+        bool msOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!msOk) {
+            // Drawn without smoothing rather than not at all.
+            Warn("fbo-ms", "a multisampled render target cannot be made on this driver; drawn without");
+            glDeleteFramebuffers(1, &t.msFbo);
+            for (unsigned* rb : {&t.msColor, &t.msDepth})
+                if (*rb) glDeleteRenderbuffers(1, rb);
+            t.msFbo = t.msColor = t.msDepth = 0;
+        }
+    }
     return true;
 }
 
@@ -511,7 +543,9 @@ GlRenderer::Target* GlRenderer::TargetOf(RenderTexture& rt) {
     Target& t = targets_[&rt];
     if (t.alive && t.alive != rt.LifeToken()) FreeTarget(t);
     t.alive = rt.LifeToken();
-    if (!MakeTarget(t, rt.width, rt.height, rt.format == RenderTextureFormat::ARGBHalf, rt.depthBits > 0)) return nullptr;
+    if (!MakeTarget(t, rt.width, rt.height, rt.format == RenderTextureFormat::ARGBHalf, rt.depthBits > 0,
+                    rt.antiAliasing))
+        return nullptr;
     return &t;
 }
 
@@ -594,7 +628,7 @@ void GlRenderer::DrawCamera(Camera& cam) {
     if (cam.targetTexture) {
         target = TargetOf(*cam.targetTexture);
         if (!target) return;
-        destFbo = target->fbo;
+        destFbo = target->drawFbo();
         fullW = target->width;
         fullH = target->height;
     }
@@ -812,6 +846,13 @@ void GlRenderer::DrawCamera(Camera& cam) {
 
     if (effects) ApplyEffects(cam, effectA_.color, v.width, v.height, destFbo, vx, vy);
     if (target) {
+        if (target->msFbo) {
+            // The smoothed picture into the texture materials read.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target->msFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->fbo);
+            glBlitFramebuffer(vx, vy, vx + v.width, vy + v.height, vx, vy, vx + v.width, vy + v.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         ++cam.targetTexture->drawCount;
         if (cam.targetTexture->readBackRequested) {
             cam.targetTexture->readBackRequested = false;

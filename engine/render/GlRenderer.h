@@ -79,7 +79,11 @@ private:
         unsigned fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
         bool half = false, hasDepth = false;
+        // Multisampled drawing resolved into `color`; 0 when drawn directly.
+        unsigned msFbo = 0, msColor = 0, msDepth = 0;
+        int samples = 1;
         std::shared_ptr<const bool> alive;
+        unsigned drawFbo() const { return msFbo ? msFbo : fbo; }
     };
     struct Stream {
         unsigned vao = 0, vbo = 0, ebo = 0;
@@ -92,7 +96,7 @@ private:
     void BakeTerrain(TerrainGpu& t, const TerrainData& data, int layerCount);
     void FreeTerrain(TerrainGpu& t);
     Target* TargetOf(RenderTexture& rt);
-    bool MakeTarget(Target& t, int w, int h, bool half, bool depth);
+    bool MakeTarget(Target& t, int w, int h, bool half, bool depth, int samples = 1);
     void FreeTarget(Target& t);
     GlProgram* Program(int family, const std::set<std::string>& defines);
 

@@ -71,8 +71,12 @@ struct QualitySettings {
     static inline float lodBias = 1;
     static inline int vSyncCount = 1;
     static inline int targetFrameRate = 60;
+    // Samples per pixel each level asks of the window (it applies when a window opens).
+    static inline std::vector<int> antiAliasingByLevel{0, 2, 4};
     static void SetQualityLevel(int l) {
-        if (l >= 0 && l < static_cast<int>(names.size())) level = l;
+        if (l < 0 || l >= static_cast<int>(names.size())) return;
+        level = l;
+        if (l < static_cast<int>(antiAliasingByLevel.size())) antiAliasing = antiAliasingByLevel[l];
     }
 };
 

@@ -22,6 +22,9 @@ public:
 
     int width, height, depthBits;
     RenderTextureFormat format = RenderTextureFormat::ARGB32;
+    // Samples per pixel (1, 2, 4 or 8); above 1 the picture is drawn multisampled and resolved
+    // into the texture after each drawing.
+    int antiAliasing = 1;
     std::string name;
     // Bumped by the backend each time something is drawn into it.
     int drawCount = 0;

@@ -473,3 +473,38 @@ TEST_F(OffscreenRenderer, ShinyMaterialsMirrorTheSkyCubeRedrawnOnlyOnRequest) {
     Color overhead = Centre();
     EXPECT_GT(overhead.b, 2 * overhead.r) << overhead.r << " " << overhead.g << " " << overhead.b;
 }
+
+TEST_F(OffscreenRenderer, MultisampledTargetsSmoothEdgesWhenResolved) {
+    Runtime& rt = *this->rt;
+    cam->GetComponent<Camera>()->SetEnabled(false);
+    // A white square seen turned by 30° on black: drawn hard-edged, its edge texels are all or nothing.
+    Quad(rt, "Q", 5, 2, Unlit("Unlit/Color", Colors::white));
+    auto partial = [&](int samples) {
+        RenderTexture target(64, 64);
+        target.antiAliasing = samples;
+        target.readBackRequested = true;
+        auto& c = rt.CreateObject("TargetCam").AddComponent<Camera>();
+        c.sceneObject().transform().SetEulerAngles({0, 0, 30});
+        c.targetTexture = &target;
+        c.clearFlags = CameraClearFlags::SolidColor;
+        c.backgroundColor = Colors::black;
+        rt.Frame(0.02f);
+        rt.Destroy(&c.sceneObject());
+        rt.Frame(0.02f);
+        int count = 0, white = 0;
+        if (!target.snapshot) return std::pair{-1, -1};
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float r = target.snapshot->GetPixel(x, y).r;
+                count += r > 0.1f && r < 0.9f;
+                white += r >= 0.9f;
+            }
+        return std::pair{count, white};
+    };
+    auto [hardEdges, hardWhite] = partial(1);
+    auto [smoothEdges, smoothWhite] = partial(4);
+    EXPECT_GT(hardWhite, 200) << "the square is in the picture";
+    EXPECT_EQ(hardEdges, 0);
+    EXPECT_GT(smoothEdges, 20) << "edge texels partly covered";
+    EXPECT_NEAR(smoothWhite, hardWhite, hardWhite / 5);
+}
