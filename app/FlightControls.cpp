@@ -5,6 +5,7 @@
 #include "cockpit/ControlLayouts.h"
 #include "cockpit/InputManager.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,9 @@ engine::SceneObject* AddFlightControls(FreeFlight& flight) {
     hub->FreeFlightVehicle.Reset(vehicle);
     hub->StatoAereo = vehicle->Stato;
     hub->StatoLandingGear = vehicle->LandingGearState;
+    // The neutral pitch the player calibrated, as a level loads it; without it the tilt stand-in
+    // at rest (the arrow keys let go) would read as the nose pushed down.
+    hub->OffsetPitch = engine::Prefs::GetFloat("OffsetPitch", -55);
     if (!engine::Templates::Has(kEasyLayout)) ControlLayouts::Register();
     engine::Runtime& rt = flight.runtime();
     engine::SceneObject& root = rt.CreateObject("Flight Controls UI");

@@ -1040,6 +1040,7 @@ public:
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         btScalar fraction = r.m_hitFraction;
         if (!w_.ExactBoxHit(*c, r.m_collisionObject, child, from_, to_, fraction, n)) return m_closestHitFraction;
+        if (fraction < startFraction) return m_closestHitFraction;  // on the lead-in, behind the origin
         r.m_hitFraction = fraction;
         if (all_) {
             for (auto& h : hits)
@@ -1060,6 +1061,8 @@ public:
 
     Hit best;
     std::vector<Hit> hits;
+    // Hits before this fraction lie on a lead-in before the asked origin and do not count.
+    btScalar startFraction = 0;
 
 private:
     const PhysicsWorld& w_;
@@ -1140,11 +1143,17 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     float length;
     if (!RayParams(origin, direction, maxDistance, dir, length)) return false;
     PrepareQuery();
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    // Bullet's convex ray test misses a long box (a runway slab) altogether when the ray is a few
+    // metres long, as a wheel's probe is: the ray is cast from well behind the origin, and what
+    // lies on that lead-in is left out.
+    constexpr float kLeadIn = 100.0f;
+    const float cast = length + kLeadIn;
+    btVector3 from = ToBt(origin - dir * kLeadIn), to = ToBt(origin + dir * length);
     RayCollector cb(*this, {layerMask, triggers, ignore}, false, from, to);
+    cb.startFraction = kLeadIn / cast;
     world_->rayTest(from, to, cb);
     if (!cb.best.collider) return false;
-    if (hit) FillHit(*hit, cb.best.collider, origin, dir, cb.best.fraction * length, cb.best.normal);
+    if (hit) FillHit(*hit, cb.best.collider, origin, dir, cb.best.fraction * cast - kLeadIn, cb.best.normal);
     return true;
 }
 

@@ -170,3 +170,28 @@ TEST_F(PhysicsQueryTest, BadHeightfieldsAreRefused) {
     EXPECT_FALSE(Physics::Raycast({5, 1, 2}, {0, -1, 0}));
     EXPECT_FALSE(t.AddComponent<MeshCollider>().SetMesh({{0, 0, 0}}, {0, 0, 1}));
 }
+
+TEST_F(PhysicsQueryTest, ShortRaysJustOverALongSlabHitItsFace) {
+    // A runway slab: 45 m wide, 2 m thick, 2.5 km long, turned to its heading, top face at 90.08 m.
+    SceneObject& runway = rt.CreateObject("Runway");
+    runway.transform().SetPosition({1200, 90.08f, -800});
+    runway.transform().SetEulerAngles({0, 37, 0});
+    auto& box = runway.AddComponent<BoxCollider>();
+    box.SetSize({45, 2, 2500});
+    box.SetCenter({0, -1, 0});
+    rt.Frame(0.02f);
+    // A wheel's probe is under a metre long and starts a few centimetres to a metre over the face.
+    for (float over : {0.03f, 0.3f, 0.7f})
+        for (float along : {0.0f, 300.0f, -1100.0f}) {
+            const Vec3 origin = runway.transform().TransformPoint({0, over, along});
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(origin, {0, -1, 0}, hit, 0.8f)) << over << " m over, " << along << " m along";
+            EXPECT_EQ(hit.collider->name(), "Runway");
+            EXPECT_NEAR(hit.distance, over, 1e-3f);
+        }
+    RaycastHit hit;
+    const Vec3 high = runway.transform().TransformPoint({0, 0.9f, 0});
+    EXPECT_FALSE(Physics::Raycast(high, {0, -1, 0}, hit, 0.8f)) << "the face is beyond the reach";
+    const Vec3 inside = runway.transform().TransformPoint({0, -0.5f, 0});
+    EXPECT_FALSE(Physics::Raycast(inside, {0, -1, 0}, hit, 0.8f)) << "a ray from inside the slab does not hit it";
+}

@@ -39,12 +39,19 @@ public:
     }
     ScriptedInput& Acceleration(double at, engine::Vec3 a) { return Add(at, [=] { engine::Input::SetAcceleration(a); }); }
     ScriptedInput& Call(double at, std::function<void()> f) { return Add(at, std::move(f)); }
+    // Runs every frame after the due inputs, before the frame: what the window does after its
+    // events (the tilt stand-in read from the stick keys).
+    ScriptedInput& EachFrame(std::function<void()> f) {
+        eachFrame_.push_back(std::move(f));
+        return *this;
+    }
 
     // Runs frames of dt for the seconds (real time of the script), feeding what falls due.
     void Run(double seconds, float dt = 0.02f) {
         const int frames = static_cast<int>(seconds / dt + 0.5);
         for (int i = 0; i < frames; ++i) {
             Feed();
+            for (auto& f : eachFrame_) f();
             rt_.Frame(dt);
             clock_ += dt;
         }
@@ -70,5 +77,6 @@ private:
     }
     engine::Runtime& rt_;
     std::vector<Event> events_;
+    std::vector<std::function<void()>> eachFrame_;
     double clock_ = 0;
 };
