@@ -1,5 +1,7 @@
-// A light: kind, colour, intensity, range and shadows.
+// A light: kind, colour, intensity, range, shadows and the flare drawn over its source.
 #pragma once
+
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
@@ -19,6 +21,7 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1;
     uint32_t cullingMask = 0xFFFFFFFFu;
+    std::string flare;  // name of the flare picture drawn where the light is seen; empty for none
 };
 
 }  // namespace engine
