@@ -1063,6 +1063,8 @@ void GlRenderer::DrawSky(const View& v, bool flip) {
     p->Set("uStars", sky->starVisibility());
     p->Set("uMoonLit", sky->moonIllumination());
     p->Set("uClouds", std::clamp(sky->cloudCover, 0.0f, 1.0f));
+    p->Set("uCloudSharp", sky->cloudSharpness);
+    p->Set("uCloudColor", sky->cloudColor());
     p->Set("uTime", static_cast<float>(Time::time()));
     p->Set("uFlip", flip ? 1 : 0);
     ApplyBlend(BlendMode::Opaque, false, true);

@@ -179,6 +179,7 @@ const char* kSkyFragment = R"(
 in vec3 vRay;
 uniform vec4 uZenith, uHorizon; uniform vec3 uSunDir, uMoonDir; uniform vec4 uSunColor;
 uniform float uStars, uMoonLit, uClouds, uTime; uniform int uFlip;
+uniform float uCloudSharp; uniform vec4 uCloudColor;
 out vec4 frag;
 float Hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 float Noise(vec2 p) {
@@ -209,9 +210,12 @@ void main() {
     if (uClouds > 0.0 && d.y > 0.02) {
         vec2 p = d.xz / d.y * 2.0 + vec2(uTime * 0.004, 0.0);
         float n = Noise(p) * 0.55 + Noise(p * 2.3) * 0.3 + Noise(p * 5.1) * 0.15;
-        float cover = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.35, n) * smoothstep(0.02, 0.2, d.y);
-        vec3 cloud = mix(uHorizon.rgb, vec3(1.0), 0.6) * (0.5 + 0.5 * max(uSunDir.y + 0.2, 0.0));
-        c = mix(c, cloud, cover * 0.85);
+        // Sharp clouds have crisp edges, soft ones spread into a veil; a full cover closes the sky.
+        float width = clamp(0.35 / max(uCloudSharp, 0.05), 0.08, 0.9);
+        float lo = 1.0 - uClouds * 1.15;
+        float cover = smoothstep(lo, lo + width, n) * smoothstep(0.02, 0.2, d.y);
+        vec3 cloud = mix(uHorizon.rgb, uCloudColor.rgb, 0.6) * (0.6 + 0.4 * max(uSunDir.y + 0.2, 0.0));
+        c = mix(c, cloud, cover * (0.8 + 0.2 * uClouds));
     }
     frag = vec4(c, 1.0);
 })";

@@ -36,6 +36,10 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
         p.position = t.position() + random_.InsideUnitSphere() * shapeRadius;
+        if (shapeBox != Vec3(0)) {
+            const Vec3 u(random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f));
+            p.position += t.TransformDirection(u * shapeBox);
+        }
         // A direction inside the cone about forward: a random azimuth, and a polar angle
         // uniform in its cosine so the cone fills evenly.
         float cosPolar = 1 - random_.Value() * (1 - std::cos(cone));

@@ -40,6 +40,9 @@ public:
     float simulationSpeed = 1;
     float spreadAngle = 25;   // degrees of the emission cone about the object's forward axis
     float shapeRadius = 0;    // m, new particles start within this ball
+    // m, the size of a box in the object's axes that new particles start in (added to the ball);
+    // zero: no box.
+    Vec3 shapeBox{0};
     Vec3 gravity{0};          // m/s² on every particle
     float drag = 0;           // velocity lost per second, as a fraction
     // Over a particle's life: its size and colour go from the start values times 1 to these.

@@ -60,11 +60,17 @@ void Sky::Refresh() {
     sunElevation_ = static_cast<float>(sun.elevation);
     moonLit_ = static_cast<float>(Celestial::MoonIllumination(utc));
     SkyColours c = ColoursFor(sunElevation_);
-    float overcast = std::clamp(cloudCover, 0.0f, 1.0f) * 0.5f;
-    Color grey = Color(0.6f, 0.62f, 0.65f, 1) * std::clamp((sunElevation_ + 6) / 20, 0.05f, 1.0f);
-    zenith_ = Color::Lerp(c.zenith, grey, overcast);
-    horizon_ = Color::Lerp(c.horizon, grey, overcast);
-    stars_ = std::clamp((-sunElevation_ - 4) / 8, 0.0f, 1.0f) * (1 - std::clamp(cloudCover, 0.0f, 1.0f));
+    const float cover = std::clamp(cloudCover, 0.0f, 1.0f), mist = std::clamp(haze, 0.0f, 1.0f);
+    const float bright = std::clamp(cloudBrightness, 0.0f, 1.0f);
+    const float lightLevel = std::clamp((sunElevation_ + 6) / 20, 0.05f, 1.0f);
+    // Dark clouds darken the overcast they make; haze greys the horizon first, then the blue above.
+    Color grey = Color(0.6f, 0.62f, 0.65f, 1) * lightLevel * (0.4f + 0.6f * bright);
+    zenith_ = Color::Lerp(c.zenith, grey, cover * 0.5f);
+    horizon_ = Color::Lerp(c.horizon, grey, cover * 0.5f);
+    const Color mistGrey = Color(0.72f, 0.74f, 0.76f, 1) * lightLevel;
+    horizon_ = Color::Lerp(horizon_, mistGrey, mist * 0.8f);
+    zenith_ = Color::Lerp(zenith_, horizon_, mist * 0.6f);
+    stars_ = std::clamp((-sunElevation_ - 4) / 8, 0.0f, 1.0f) * (1 - cover) * (1 - mist);
     // Shiny things mirror the sky: ask for a new picture of it once the light has moved.
     if (!(std::abs(sunElevation_ - reflectedElevation_) < 2)) {
         reflectedElevation_ = sunElevation_;
@@ -81,6 +87,9 @@ void Sky::Refresh() {
         l->intensity = byMoon ? 0.12f * moonLit_ : day;
         l->color = byMoon ? Color(0.7f, 0.78f, 1, 1) : Color::Lerp(Color(1, 0.62f, 0.38f, 1), Color(1, 0.97f, 0.92f, 1), day);
     }
+    const Color daylight = Color::Lerp(Color(1, 0.7f, 0.5f, 1), Color(1, 1, 1, 1), day);
+    cloud_ = daylight * (std::max(0.08f, day) * (0.35f + 0.65f * bright));
+    cloud_.a = 1;
     if (driveFogColor) RenderSettings::fogColor = horizon_;
     if (driveAmbient)
         RenderSettings::ambientLight = Color::Lerp(Color(0.04f, 0.05f, 0.09f, 1), Color(0.42f, 0.45f, 0.52f, 1), day);

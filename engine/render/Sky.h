@@ -26,7 +26,10 @@ public:
     bool driveFogColor = true;
     bool driveAmbient = true;
     bool lensFlare = true;
-    float cloudCover = 0.2f;  // 0..1
+    float cloudCover = 0.2f;  // 0..1, the share of the sky the clouds hide
+    float cloudSharpness = 1;  // 0.1 soft veils .. 3 crisp heaps
+    float cloudBrightness = 1;  // 0..1, how much sunlight the clouds pass on
+    float haze = 0;            // 0..1, the grey that washes out the horizon and the blue
 
     // The sky's state, updated every frame and at once by Refresh.
     Vec3 sunDirection() const { return sunDir_; }   // towards the sun
@@ -36,6 +39,8 @@ public:
     Color zenithColor() const { return zenith_; }
     Color horizonColor() const { return horizon_; }
     float starVisibility() const { return stars_; }  // 0 by day .. 1 in full night
+    // The colour the clouds take from the light and their brightness.
+    Color cloudColor() const { return cloud_; }
 
     // Asks the backend to redraw the sky's reflection cube (the colours changed a lot); Refresh
     // asks by itself whenever the sun has moved 2° in height since the last picture.
@@ -53,7 +58,7 @@ public:
 private:
     Vec3 sunDir_{0, 1, 0}, moonDir_{0, -1, 0};
     float sunElevation_ = 90, moonLit_ = 0, stars_ = 0;
-    Color zenith_, horizon_;
+    Color zenith_, horizon_, cloud_{1, 1, 1, 1};
     float reflectedElevation_ = NAN;
 };
 
