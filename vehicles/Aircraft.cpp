@@ -282,9 +282,7 @@ void Aircraft::RunForceSteps(bool inFlight) {
 }
 
 void Aircraft::UpdateEsploso() {
-    if (!goCarrierShip || sceneObject().transform().parent() != &goCarrierShip->transform()) return;
-    if (auto* ship = goCarrierShip->GetComponent<engine::Rigidbody>())
-        transform().Translate(ship->velocity() * engine::Time::deltaTime(), engine::Space::World);
+    // A wreck on the deck rides the ship as its child (the engine carries it); nothing to do here.
 }
 
 void Aircraft::UpdateRefueling() {
@@ -338,9 +336,8 @@ void Aircraft::UpdateDecollo() {
     engine::Rigidbody* body = m_Rigidbody.get();
     if (transform().parent()) {
         // Leaving the deck: the carrier's own speed stays with the vehicle.
-        engine::Rigidbody* ship = goCarrierShip ? goCarrierShip->GetComponent<engine::Rigidbody>() : nullptr;
         transform().SetParent(nullptr, true);
-        if (body && ship) body->SetVelocity(body->velocity() + ship->velocity());
+        if (body) body->SetVelocity(body->velocity() + CarrierVelocity());
     }
     if (body) Velocity = body->velocity();
     Velocita = std::fabs(engine::Dot(Velocity, transform().forward()));
@@ -381,6 +378,9 @@ void Aircraft::CalculateWheels() {
             wc->SetMotorTorque(Potenza);
             wc->SetBrakeTorque(brake);
         }
+    // The other struts brake too: on a bicycle gear the main wheel carries most of the weight.
+    for (auto& go : goWheelAux)
+        if (auto* wc = go ? go->GetComponent<engine::WheelCollider>() : nullptr) wc->SetBrakeTorque(brake);
 }
 
 // ---- Refuelling on a stop and the skid ----

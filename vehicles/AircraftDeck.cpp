@@ -53,7 +53,8 @@ void Aircraft::UpdateAppontaggio() {
 void Aircraft::UpdatePonte() {
     engine::Rigidbody* body = m_Rigidbody.get();
     const float dt = engine::Time::deltaTime();
-    transform().Translate(CarrierVelocity() * dt, engine::Space::World);
+    // As a child of the ship the engine carries the vehicle with it; otherwise it is moved here.
+    if (!transform().parent()) transform().Translate(CarrierVelocity() * dt, engine::Space::World);
     const float speed = engine::Magnitude(Velocity);
     Velocita = speed > 30 ? speed : 0;
     Stallo = false;
@@ -90,9 +91,6 @@ void Aircraft::UpdatePonte() {
     RunForceSteps(false);
     CalculateWheels();
     if (Stato != eAereoState::INPONTE && Stato != eAereoState::APPONTATO) return;  // off the deck
-    // Parked with the throttle closed: the tyres' pull of the moving, rocking deck does not make
-    // the vehicle creep (the step above already carries it with the ship).
-    if (Stato == eAereoState::APPONTATO && Potenza < 0.05f) body->SetVelocity(Vec3(0));
     const float bodySpeed = engine::Magnitude(body->velocity());
     if (bodySpeed < 2) {
         SetHookEnabled(false);

@@ -738,8 +738,18 @@ void PhysicsWorld::WriteBack() {
                 PlaceBody(*rb, rb->writtenPos_, rb->writtenRot_, true);
             }
             btTransform o = ObjectPose(*rb);
-            t.SetPosition(FromBt(o.getOrigin()));
-            t.SetRotation(bt::RotationOf(o));
+            Vec3 p = FromBt(o.getOrigin());
+            Quat q = bt::RotationOf(o);
+            if (rb->owner()->parent() && (!Near(t.position(), rb->writtenPos_) || !Near(t.rotation(), rb->writtenRot_))) {
+                // A parent written above moved in this step (a body standing on a moving, rocking
+                // deck): the body goes along with it, as a move without speed of its own.
+                const Quat carry = glm::normalize(t.rotation() * glm::inverse(rb->writtenRot_));
+                p = t.position() + carry * (p - rb->writtenPos_);
+                q = glm::normalize(carry * q);
+                PlaceBody(*rb, p, q, true);
+            }
+            t.SetPosition(p);
+            t.SetRotation(q);
         }
         rb->writtenPos_ = t.position();
         rb->writtenRot_ = t.rotation();

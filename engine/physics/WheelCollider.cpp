@@ -13,6 +13,15 @@
 
 namespace engine {
 
+namespace {
+// A body parented under the ground's body rides on it: its velocity is already relative to it.
+bool RidesOn(const Rigidbody& body, const Rigidbody& ground) {
+    for (const SceneObject* o = body.owner()->parent(); o; o = o->parent())
+        if (o == ground.owner()) return true;
+    return false;
+}
+}  // namespace
+
 WheelCollider::WheelCollider() = default;
 
 // No Bullet shape: the wheel is a ray.
@@ -95,7 +104,7 @@ void WheelCollider::Apply(float dt, const Vec3& gravity) {
     Vec3 com = rb->worldCenterOfMass();
     Vec3 at = hit_.point + up_ * Dot(com - hit_.point, up_);
     Vec3 v = rb->GetPointVelocity(at);
-    if (Rigidbody* ground = groundBody_.get()) v -= ground->GetPointVelocity(hit_.point);
+    if (Rigidbody* ground = groundBody_.get(); ground && !RidesOn(*rb, *ground)) v -= ground->GetPointVelocity(hit_.point);
     float vF = Dot(v, fwd), vS = Dot(v, side);
     // The mass this wheel moves along a direction at that point, shared with the other grounded wheels.
     const btRigidBody& b = *rb->body_;

@@ -178,6 +178,30 @@ TEST_F(PhysicsBodyTest, TransformMovedByCodeTeleportsWithoutInventingSpeed) {
     EXPECT_NEAR(rb.transform().eulerAngles().y, 45, 1e-3f);
 }
 
+TEST_F(PhysicsBodyTest, BodyParentedUnderAMovingTurningBodyRidesWithItWithoutGainingSpeed) {
+    Rigidbody& ship = Ball({0, 0, 0}, 1e6f);
+    ship.SetVelocity({0, 0, 10});
+    ship.SetAngularVelocity({0, 0.3f, 0});
+    SceneObject& deck = ship.sceneObject().CreateChild("Deck");
+    deck.transform().SetLocalPosition({0, 5, 20});
+    Rigidbody& rider = Ball({0, 0, 0});
+    rider.transform().SetParent(&deck.transform(), false);
+    rider.transform().SetLocalPosition({3, 1, 0});
+    for (int i = 0; i < 50; ++i) {
+        rt.Frame(kDt);
+        deck.transform().SetLocalEulerAngles({0, 0, 3 * std::sin(i * 0.1f)});  // rocked by code
+    }
+    ExpectVec(rider.transform().localPosition(), {3, 1, 0}, 1e-3f);
+    ExpectVec(rider.velocity(), {0, 0, 0}, 1e-4f);
+    EXPECT_GT(Magnitude(ship.transform().position()), 9) << "the ship did move";
+
+    // Its own speed still moves it on the deck: upwards, which neither the turn nor the rocking changes.
+    deck.transform().SetLocalEulerAngles({0, 0, 0});
+    rider.SetVelocity({0, 1, 0});
+    rt.Frames(50, kDt);
+    ExpectVec(rider.transform().localPosition(), {3, 2, 0}, 0.01f);
+}
+
 TEST_F(PhysicsBodyTest, CollidersOnChildObjectsFormOneBody) {
     Ground();
     SceneObject& root = rt.CreateObject("Dumbbell");

@@ -133,3 +133,31 @@ TEST_F(PhysicsWheelTest, HiddenWheelsTouchNothing) {
     WheelHit hit;
     EXPECT_FALSE(wheels[0]->GetGroundHit(hit));
 }
+
+TEST_F(PhysicsWheelTest, ParkedOnTheDeckOfAMovingShipItStaysOnItsSpot) {
+    SceneObject& shipGo = rt.CreateObject("Ship");
+    shipGo.transform().SetPosition({0, 10, 0});
+    auto& ship = shipGo.AddComponent<Rigidbody>();
+    ship.SetMass(1e7f);
+    ship.SetUseGravity(false);
+    ship.SetConstraints(RigidbodyConstraints(uint32_t(RigidbodyConstraints::FreezeRotationX) |
+                                             uint32_t(RigidbodyConstraints::FreezeRotationY) |
+                                             uint32_t(RigidbodyConstraints::FreezeRotationZ)));
+    SceneObject& deck = shipGo.CreateChild("Deck");
+    deck.CreateChild("Plate").AddComponent<BoxCollider>().SetSize({100, 1, 300});
+    const Vec3 onDeck{0, 1.7f, 0};
+    car->transform().SetParent(&deck.transform(), false);
+    car->transform().SetLocalPosition(onDeck);
+    for (WheelCollider* w : wheels) w->SetBrakeTorque(5000);  // parked
+    rt.Frames(100, kDt);  // settles on its springs
+    const Vec3 settled = car->transform().localPosition();
+    for (int i = 0; i < 500; ++i) {
+        ship.SetVelocity({0, 0, 12});
+        deck.transform().SetLocalEulerAngles({0.5f * std::sin(i * 0.03f), 0, 1.5f * std::sin(i * 0.05f)});
+        rt.Frame(kDt);
+    }
+    EXPECT_GT(shipGo.transform().position().z, 100) << "the ship moved";
+    EXPECT_LT(Distance(car->transform().localPosition(), settled), 0.3f) << "no creep along the deck";
+    EXPECT_LT(Magnitude(body->velocity()), 0.5f) << "the tyres took none of the ship's speed";
+    for (WheelCollider* w : wheels) EXPECT_TRUE(w->isGrounded());
+}

@@ -8,6 +8,13 @@
 #include "core/AircraftItem.h"
 #include "core/Level.h"
 #include "core/ObjectFrame2.h"
+#include "core/TextMessageEntity.h"
+#include "core/steps/LevelStep_LandingCarrier.h"
+#include "core/steps/LevelStep_Launch.h"
+#include "core/steps/LevelStep_TakeOffCarrier.h"
+#include "core/steps/LevelStep_TakeOffCarrierSetup.h"
+#include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
+#include "vehicles/Aircraft_HAR.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
@@ -119,6 +126,51 @@ TEST(Carrier, CatapultLaunchFromTheInputHub) {
     EXPECT_NEAR(engine::Magnitude(jet.m_Rigidbody->velocity()), ship + 49.5f, 1.5f);
 }
 
+// The catapult take-off steps, judged each fixed step as the level would.
+TEST(Carrier, CatapultTakeOffStepsPutTheJetOnCatapultZeroAndCompleteClearOfTheShip) {
+    for (const char* kind : {"TakeOffCarrier", "Launch"}) {
+        SCOPED_TRACE(kind);
+        DeckWorld w;
+        Aircraft& jet = w.PlainJet();
+        std::unique_ptr<LevelStep> step;
+        if (std::string(kind) == "Launch") {
+            LevelStep_TakeOffCarrierSetup setup;
+            setup.Init();
+            step = std::make_unique<LevelStep_Launch>(std::make_shared<TextMessageEntity>(), "");  // shown at once
+        } else {
+            step = std::make_unique<LevelStep_TakeOffCarrier>();
+        }
+        step->Distance = 300;
+        step->Init();
+        ASSERT_EQ(jet.Stato, eAereoState::LANCIOPRONTO);
+        EXPECT_EQ(jet.CarrierCatapult, 0);
+        EXPECT_LT(engine::Distance(jet.transform().position(), w.carrier->ShipPoint(w.carrier->CarrierCatapults[0].CatapultPosition)), 0.01f);
+        auto run = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds / FlightWorld::kStep) && !step->Accomplished; ++i) {
+                w.Frames(1);
+                step->Update();
+            }
+        };
+        run(2);
+        EXPECT_FALSE(step->Accomplished) << "waits on the catapult";
+        EXPECT_EQ(w.hub->Vertical, 0) << "a plain jet gets no nozzle command";
+        w.hub->SetLancio();
+        w.Throttle(1);
+        run(3);
+        EXPECT_FALSE(step->Accomplished) << "still on the stroke or near the ship";
+        if (auto* launch = dynamic_cast<LevelStep_Launch*>(step.get())) {
+            EXPECT_TRUE(launch->step1passed);
+            ASSERT_TRUE(launch->Message);
+            EXPECT_EQ(launch->Message->evidenceTargetName, "Help");
+            EXPECT_EQ(launch->Message->evidenceVerb, "up");
+        }
+        run(20);
+        EXPECT_TRUE(step->Accomplished);
+        EXPECT_EQ(jet.Stato, eAereoState::INVOLO);
+        EXPECT_GT(engine::Distance(jet.transform().position(), w.carrierGo->transform().position()), 300);
+    }
+}
+
 TEST(Carrier, CatapultSpotArmsOnlyForAParkedSlowVehicle) {
     DeckWorld w;
     Aircraft& jet = w.PlainJet();
@@ -157,9 +209,10 @@ TEST(Carrier, ReplayedLaunchPlaysItsCatapultsSteamAndSound) {
 struct Arrest {
     DeckWorld w;
     Aircraft* jet = nullptr;
-    explicit Arrest(float speed, bool hook) {
+    // along: metres from the deck's stern along the landing runway (negative: short of the deck).
+    explicit Arrest(float speed, bool hook, float height = 2.4f, float along = 8) {
         const float rad = 6 * engine::kDeg2Rad;
-        const Vec3 local(-1.5f - std::sin(rad) * 8, 17 + 2.4f, -122 + std::cos(rad) * 8);
+        const Vec3 local(-1.5f - std::sin(rad) * along, 17 + height, -122 + std::cos(rad) * along);
         jet = &w.Spawn("HAR", w.carrier->ShipPoint(local), w.carrier->ShipEuler(-6).y, speed, eGearState::DOWN);
         w.Board(*jet);
         w.Frames(1);
@@ -198,6 +251,52 @@ TEST(Carrier, ArrestedLandingCatchesTheFirstWireAndParks) {
     const Vec3 onDeck = a.w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position());
     a.w.Seconds(5);
     EXPECT_LT(engine::Distance(onDeck, a.w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position())), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Without the wire: the hook up rolls out to a stop on the deck; faster than a wire can hold the
+// hook skips the wires and the jet flies off the bow (a bolter).
+TEST(Carrier, HookUpRollsOutAndAFastTouchdownIsABolter) {
+    struct Case {
+        const char* name;
+        float speed;
+        bool hook;
+        float throttle, brakes, height, along;
+    };
+    for (const Case& c : {Case{"hook up", 40, false, 0, 1, 2.4f, 8}, Case{"bolter", 132, true, 1, 0, 2.1f, -45}}) {
+        SCOPED_TRACE(c.name);
+        Arrest a(c.speed, c.hook, c.height, c.along);
+        Aircraft& jet = *a.jet;
+        jet.MaxCarrierLandingSpeed = 160;  // the fast touchdown is judged by the wire, not by the deck
+        a.w.Throttle(c.throttle);
+        a.w.hub->setAirbrake(c.brakes);  // the airbrake lever also works the wheel brakes
+        bool onDeck = false, caught = false;
+        for (int i = 0; i < 30 * 50 && jet.Stato != eAereoState::APPONTATO; ++i) {
+            a.w.Stick(0, onDeck ? 0.0f : 1.0f);  // pushed onto the deck; the fast jet would fly on
+            a.w.Frames(1);
+            ASSERT_FALSE(jet.Crashed()) << "i=" << i;
+            onDeck = onDeck || jet.Stato == eAereoState::INPONTE;
+            caught = caught || jet.Agganciato;
+            if (onDeck && jet.Stato == eAereoState::INVOLO) break;
+        }
+        EXPECT_TRUE(onDeck) << "touched the deck";
+        EXPECT_FALSE(caught) << "no wire";
+        if (!c.hook) {
+            EXPECT_EQ(jet.Stato, eAereoState::APPONTATO);
+            EXPECT_LT(engine::Magnitude(jet.m_Rigidbody->velocity()), 2);
+            continue;
+        }
+        ASSERT_EQ(jet.Stato, eAereoState::INVOLO) << "off the deck";
+        EXPECT_EQ(jet.transform().parent(), nullptr);
+        EXPECT_GT(engine::Dot(jet.m_Rigidbody->velocity(), a.w.carrier->CarrierShip->transform().forward()), 120)
+            << "with the ship's speed added back";
+        a.w.Seconds(3);
+        EXPECT_FALSE(jet.Crashed());
+        EXPECT_GT(jet.transform().position().y, 5) << "flying, not in the sea";
+    }
 }
 
 }  // namespace
