@@ -27,6 +27,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Halo.h"
 #include "engine/render/WaterSurface.h"
 
 namespace engine {
@@ -149,7 +150,7 @@ struct GlRenderer::View {
     float seaLevel = 0;
 };
 
-enum class ItemKind { Mesh, Terrain, Water, Particles, Line, Trail };
+enum class ItemKind { Mesh, Terrain, Water, Particles, Line, Trail, Halos };
 
 struct GlRenderer::DrawItem {
     ItemKind kind = ItemKind::Mesh;
@@ -760,6 +761,16 @@ void GlRenderer::DrawCamera(Camera& cam) {
         for (LineRenderer* l : rt.FindObjectsOfType<LineRenderer>())
             if (l->isActiveAndEnabled() && l->positions.size() >= 2 && seen(l->sceneObject()))
                 ribbons(l, ItemKind::Line, l->additive, l->positions[l->positions.size() / 2]);
+        // Every glow in view as one additive draw, after the transparent things.
+        bool anyHalo = false;
+        for (Halo* h : rt.FindObjectsOfType<Halo>())
+            if (h->isActiveAndEnabled() && h->size > 0 && seen(h->sceneObject())) anyHalo = true;
+        if (anyHalo) {
+            DrawItem it;
+            it.kind = ItemKind::Halos;
+            it.queue = RenderQueue::Transparent + 100;
+            items.push_back(std::move(it));
+        }
         for (TrailRenderer* tr : rt.FindObjectsOfType<TrailRenderer>())
             if (tr->isActiveAndEnabled() && tr->points().size() >= 2 && seen(tr->sceneObject()))
                 ribbons(tr, ItemKind::Trail, tr->additive, tr->points()[tr->points().size() / 2].position);
@@ -768,6 +779,8 @@ void GlRenderer::DrawCamera(Camera& cam) {
         if (i.kind == ItemKind::Water) {
             v.seaShows = true;
             v.seaLevel = i.object->transform().position().y;
+            // The water's own behaviours prepare this camera's view of it (wave inputs, mirror).
+            i.object->SendMessage("OnWillRenderObject", static_cast<const Camera*>(&cam));
         }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -785,6 +798,7 @@ void GlRenderer::DrawCamera(Camera& cam) {
             if (i.kind == ItemKind::Water) w = static_cast<WaterSurface*>(i.component);
         float scale = std::clamp(w->reflectionScale, 0.1f, 1.0f);
         int rw = std::max(1, static_cast<int>(v.width * scale)), rh = std::max(1, static_cast<int>(v.height * scale));
+        if (w->reflectionTextureSize > 0) rw = rh = std::clamp(w->reflectionTextureSize, 16, 4096);
         if (MakeTarget(reflection_, rw, rh, false, true)) {
             float h = w->sceneObject().transform().position().y;
             View mirror = v;
@@ -792,6 +806,12 @@ void GlRenderer::DrawCamera(Camera& cam) {
                      glm::translate(Mat4(1), Vec3(0, -h, 0));
             mirror.view = v.view * m;
             mirror.eye = Vec3(v.eye.x, 2 * h - v.eye.y, v.eye.z);
+            if (w->mirror.camera == &cam) {
+                // The game's own mirror for this camera (its projection clips below the water).
+                mirror.view = w->mirror.view;
+                mirror.proj = w->mirror.projection;
+                mirror.eye = w->mirror.eye;
+            }
             mirror.width = rw;
             mirror.height = rh;
             mirror.clipPlane = Vec4(0, 1, 0, -h);
@@ -884,6 +904,7 @@ void GlRenderer::DrawView(const View& v, const std::vector<DrawItem>& items, boo
         switch (it.kind) {
             case ItemKind::Water: DrawWater(v, it); break;
             case ItemKind::Particles: DrawParticles(v, it); break;
+            case ItemKind::Halos: DrawHalos(v); break;
             case ItemKind::Line:
             case ItemKind::Trail: DrawRibbon(v, it); break;
             default: DrawItemNow(v, it); break;
@@ -1128,7 +1149,8 @@ void GlRenderer::DrawWater(const View& v, const DrawItem& it) {
     GlProgram* p = Program(static_cast<int>(ShaderFamily::Water),
                            reflective ? std::set<std::string>{"WATER_REFLECTIVE"} : std::set<std::string>{});
     if (!p) return;
-    int res = std::clamp(w->resolution, 8, 512);
+    const Material* m = w->material.get();
+    int res = std::clamp(w->resolution * (2 + std::clamp(w->detail, 0, 2)) / 4, 8, 512);
     float radius = std::max(w->radius, 1.0f);
     if (!waterVao_ || res != waterResolution_ || radius != waterRadius_) {
         // A square grid whose cells grow with the distance from the middle: fine where the
@@ -1173,6 +1195,12 @@ void GlRenderer::DrawWater(const View& v, const DrawItem& it) {
     p->Set("uTime", static_cast<float>(Time::time()));
     p->Set("uClipPlane", v.clipPlane);
     auto packed = w->waves().Pack();
+    if (!w->displacement) packed.clear();
+    if (m && m->vectors.count("_GAmplitude")) {
+        // The game's four amplitudes for the first four waves (its sea state).
+        const Vec4 a = m->GetVector("_GAmplitude");
+        for (size_t i = 0; i < packed.size() && i < 4; ++i) packed[i].shape.x = std::max(0.0f, a[static_cast<int>(i)]);
+    }
     int n = static_cast<int>(packed.size());
     p->Set("uWaveCount", n);
     if (n) {
@@ -1185,14 +1213,41 @@ void GlRenderer::DrawWater(const View& v, const DrawItem& it) {
         glUniform4fv(p->Location("uWaveMotion"), n, &motion[0].x);
     }
     Light* sun = sun_;
-    p->Set("uSunDir", sun ? sun->sceneObject().transform().forward() : Normalize(Vec3(0.3f, -1, 0.4f)));
+    const Vec3 sunDir = sun ? sun->sceneObject().transform().forward() : Normalize(Vec3(0.3f, -1, 0.4f));
+    p->Set("uSunDir", sunDir);
+    Vec3 glitter = sunDir;
+    if (m && m->vectors.count("_WorldLightDir")) glitter = Vec3(m->GetVector("_WorldLightDir"));
+    p->Set("uGlitter", glm::length(glitter) > 1e-4f ? 1.0f : 0.0f);  // a zero direction: no sun glitter
+    p->Set("uGlitterDir", Normalize(glitter));
     p->Set("uSunColor", sun ? sun->color * sun->intensity : Color(1, 1, 1, 1));
     p->Set("uAmbient", RenderSettings::ambientLight * RenderSettings::ambientIntensity);
     p->Set("uCamPos", v.eye);
     p->Set("uDeep", w->deepColor);
     p->Set("uShallow", w->shallowColor);
     Sky* sky = Sky::current();
-    p->Set("uSkyColor", sky ? Color::Lerp(sky->horizonColor(), sky->zenithColor(), 0.35f) : clearColor);
+    Color skyColor = sky ? Color::Lerp(sky->horizonColor(), sky->zenithColor(), 0.35f) : clearColor;
+    if (m && m->colors.count("_ReflectionColor")) skyColor = m->GetColor("_ReflectionColor");
+    p->Set("uSkyColor", skyColor);
+    // The scrolling wave maps: the material's own, else the scene's global ones.
+    std::string bump = m ? m->GetTexture("_BumpMap") : std::string();
+    Vec4 waveOffset = m ? m->GetVector("_WaveOffset") : Vec4(0);
+    float waveScale = m ? m->GetFloat("_WaveScale", 0.05f) : 0.05f;
+    if (bump.empty()) {
+        bump = Shader::GetGlobalTexture("_WaterBumpMap");
+        waveOffset = Shader::GetGlobalVector("_WaveOffset");
+        waveScale = 0.05f;
+    }
+    const Vec3 centre = m && m->vectors.count("_waterCenter") ? Vec3(m->GetVector("_waterCenter"))
+                                                              : w->sceneObject().transform().position();
+    p->Set("uBumpOn", bump.empty() ? 0 : 1);
+    if (!bump.empty()) {
+        glActiveTexture(GL_TEXTURE0 + kUnitMain);
+        glBindTexture(GL_TEXTURE_2D, textures_->ForName(bump));
+        p->Set("uBump", static_cast<int>(kUnitMain));
+        p->Set("uWaveOffset", waveOffset);
+        p->Set("uWaveScale", waveScale);
+        p->Set("uWaveCentre", centre);
+    }
     p->Set("uFoam", std::clamp(w->foamThreshold, 0.0f, 0.99f));
     if (reflective) {
         glActiveTexture(GL_TEXTURE0 + kUnitReflection);
@@ -1273,6 +1328,38 @@ void GlRenderer::DrawParticles(const View& v, const DrawItem& it) {
         for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
     }
     ApplyBlend(it.shader->blend, false, true);
+    StreamDraw(verts, idx, kFloatsPerVertex);
+}
+
+void GlRenderer::DrawHalos(const View& v) {
+    GlProgram* p = Program(static_cast<int>(ShaderFamily::Surface), {});
+    if (!p) return;
+    UseProgram(*p);
+    TexturePtr sprite = textures_->Named("lights/halo.png");
+    PrepareUnlit(*p, v.view, v.proj, v.clipPlane, sprite ? textures_->Get(*sprite) : textures_->blob());
+    p->Set("uFogMode", 0);  // a light shines through the haze that hides the ground
+    const float fov = v.cam ? v.cam->fieldOfView : 60;
+    const float pixel = 2 * std::tan(fov * 0.5f * kDeg2Rad) / std::max(1, v.height);  // m per pixel at 1 m
+    std::vector<float> verts;
+    std::vector<uint32_t> idx;
+    for (Halo* h : Runtime::Current().FindObjectsOfType<Halo>()) {
+        if (!h->isActiveAndEnabled() || h->size <= 0) continue;
+        if (v.cam && !(v.cam->cullingMask & (1u << (h->sceneObject().layer() & 31)))) continue;
+        const Vec3 c = h->sceneObject().transform().position();
+        const float dist = glm::distance(c, v.eye);
+        if (dist < 0.5f) continue;
+        // The glow spans twice its size, and never fewer than its few pixels far off.
+        const float half = std::max(h->size, h->minPixels * pixel * dist);
+        const Vec3 r = v.right * half, u = v.up * half;
+        auto base = static_cast<uint32_t>(verts.size() / kFloatsPerVertex);
+        PushVertex(verts, c - r - u, Vec3(0), h->color, {0, 0});
+        PushVertex(verts, c + r - u, Vec3(0), h->color, {1, 0});
+        PushVertex(verts, c + r + u, Vec3(0), h->color, {1, 1});
+        PushVertex(verts, c - r + u, Vec3(0), h->color, {0, 1});
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
+    }
+    if (idx.empty()) return;
+    ApplyBlend(BlendMode::Additive, false, true);
     StreamDraw(verts, idx, kFloatsPerVertex);
 }
 

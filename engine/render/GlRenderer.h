@@ -107,6 +107,7 @@ private:
     void DrawItemNow(const View& view, const DrawItem& item);
     void DrawWater(const View& view, const DrawItem& item);
     void DrawParticles(const View& view, const DrawItem& item);
+    void DrawHalos(const View& view);
     void DrawRibbon(const View& view, const DrawItem& item);
     void DrawLensFlare(const View& view);
     void ApplyEffects(Camera& cam, unsigned sourceTex, int w, int h, unsigned destFbo, int vx, int vy);

@@ -264,9 +264,19 @@ uniform vec4 uDeep, uShallow, uSkyColor; uniform vec3 uSunDir; uniform vec4 uSun
 uniform vec3 uCamPos; uniform float uFoam;
 uniform sampler2D uReflection;
 uniform vec4 uFogColor; uniform int uFogMode; uniform float uFogDensity, uFogStart, uFogEnd;
+uniform int uBumpOn; uniform sampler2D uBump; uniform vec4 uWaveOffset; uniform float uWaveScale; uniform vec3 uWaveCentre;
+uniform vec3 uGlitterDir; uniform float uGlitter;
 out vec4 frag;
+vec3 MapNormal(vec2 uv) { vec3 t = texture(uBump, uv).rgb * 2.0 - 1.0; return vec3(t.x, 0.0, t.y); }
 void main() {
     vec3 n = normalize(vNormal);
+    if (uBumpOn == 1) {
+        // Two scrolling wave maps, the second coarser, tilt the surface's normal.
+        vec2 local = vWorld.xz - uWaveCentre.xz;
+        vec3 d = MapNormal(local * uWaveScale + uWaveOffset.xy) + MapNormal(local * uWaveScale * 0.45 + uWaveOffset.zw);
+        float fade = 1.0 - smoothstep(800.0, 6000.0, abs(vDepth));  // far off the ripples blur into the mean
+        n = normalize(n + d * 0.35 * fade);
+    }
     vec3 v = normalize(uCamPos - vWorld);
     float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
     vec3 body = mix(uDeep.rgb, uShallow.rgb, clamp(vCrest * 0.5 + 0.5, 0.0, 1.0)) *
@@ -277,7 +287,7 @@ void main() {
     sky = texture(uReflection, screen + n.xz * 0.03).rgb;
 #endif
     vec3 c = mix(body, sky, fresnel);
-    c += uSunColor.rgb * pow(max(dot(reflect(uSunDir, n), v), 0.0), 180.0) * 1.2;
+    c += uGlitter * uSunColor.rgb * pow(max(dot(reflect(uGlitterDir, n), v), 0.0), 180.0) * 1.2;
     float foam = smoothstep(uFoam, 1.0, vCrest);
     c = mix(c, vec3(0.9, 0.93, 0.95) * (uAmbient.rgb + uSunColor.rgb * 0.6), foam * 0.8);
     float d = abs(vDepth), f = 1.0;

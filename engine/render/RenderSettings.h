@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -39,10 +40,22 @@ struct Shader {
         auto it = Colors().find(n);
         return it == Colors().end() ? Color{} : it->second;
     }
+    static void SetGlobalVector(const std::string& n, const Vec4& v) { Vectors()[n] = v; }
+    static Vec4 GetGlobalVector(const std::string& n) {
+        auto it = Vectors().find(n);
+        return it == Vectors().end() ? Vec4(0) : it->second;
+    }
+    static void SetGlobalTexture(const std::string& n, const std::string& texture) { Textures()[n] = texture; }
+    static std::string GetGlobalTexture(const std::string& n) {
+        auto it = Textures().find(n);
+        return it == Textures().end() ? std::string() : it->second;
+    }
     static void ResetGlobals() {
         Keywords().clear();
         Floats().clear();
         Colors().clear();
+        Vectors().clear();
+        Textures().clear();
     }
 
 private:
@@ -57,6 +70,14 @@ private:
     static std::map<std::string, Color>& Colors() {
         static std::map<std::string, Color> c;
         return c;
+    }
+    static std::map<std::string, Vec4>& Vectors() {
+        static std::map<std::string, Vec4> v;
+        return v;
+    }
+    static std::map<std::string, std::string>& Textures() {
+        static std::map<std::string, std::string> t;
+        return t;
     }
 };
 
