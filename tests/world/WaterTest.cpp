@@ -17,6 +17,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
+#include "world/TW_Weather.h"
+#include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 #include "world/water/OceanMove.h"
 #include "world/water/TW_WaterMove.h"
@@ -267,6 +269,22 @@ TEST_F(Water, DisplacedSeaFollowsQualitySeaStateAndCloudCover) {
     EXPECT_EQ(material->GetVector("_WorldLightDir"), Vec4(0)) << "no glitter under an overcast sky";
     EXPECT_NEAR(material->GetVector("_GAmplitude").x, 0.28f, 1e-6);
     EXPECT_NEAR(material->GetVector("_GAmplitude").w, 0.44f, 1e-6);
+
+    // The scene weather's sea state, when the scene has one, wins over the values set here.
+    engine::SceneObject& weatherObject = rt.CreateObject("Weather");
+    auto& weather = weatherObject.AddComponent<TW_WeatherSet>();
+    weather.waveAmplitudeFactor = 0.5f;
+    weather.currentWeather = std::make_shared<TW_Weather>();
+    weather.currentWeather->CloudType = TW_CloudType::Few;
+    weather.SetEnabled(false);  // its own fades and draws are not under test here
+    rt.Frame(kStep);
+    EXPECT_NEAR(material->GetVector("_GAmplitude").y, 0.38f, 1e-6);
+    EXPECT_NE(material->GetVector("_WorldLightDir"), Vec4(0)) << "a few clouds leave the sun's glitter";
+    weather.currentWeather->CloudType = TW_CloudType::Overcast;
+    rt.Frame(kStep);
+    EXPECT_EQ(material->GetVector("_WorldLightDir"), Vec4(0));
+    rt.Destroy(&weatherObject);
+    rt.Frame(kStep);
 
     Tier(QualitySet::kLow);
     engine::SceneObject& low = rt.CreateObject("LowSea");

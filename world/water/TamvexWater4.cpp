@@ -6,6 +6,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WaterSurface.h"
+#include "world/TW_Weather.h"
+#include "world/TW_WeatherSet.h"
 #include "world/water/WaterInputs.h"
 
 using engine::Vec3;
@@ -33,16 +35,22 @@ void TamvexWater4::Start() {
 void TamvexWater4::Update() {
     if (!mat) return;
     mat->SetTextureOffset("_WaterMap", water::WaterMapOffset(water::VehiclePosition(), WatermapTile));
+    float factor = waveAmplitudeFactor;
+    bool covered = overcast;
+    if (TW_WeatherSet* weather = TW_WeatherSet::instance.get()) {
+        factor = weather->waveAmplitudeFactor;
+        covered = weather->currentWeather && weather->currentWeather->CloudType == TW_CloudType::Overcast;
+    }
     engine::Sky* sky = engine::Sky::current();
     engine::Light* sun = sky ? sky->sunLight.get() : nullptr;
     // No glitter through a cloud cover.
-    mat->SetVector("_WorldLightDir", overcast || !sun ? Vec4(0) : Vec4(sun->transform().forward(), 0));
+    mat->SetVector("_WorldLightDir", covered || !sun ? Vec4(0) : Vec4(sun->transform().forward(), 0));
     if (sky) {
-        // The clouds are lit like the haze at the horizon; the sea mirrors them and the sky between.
-        const engine::Color cloud = sky->horizonColor();
+        // The sea mirrors the clouds and the sky between them.
+        const engine::Color cloud = sky->cloudColor();
         const engine::Color skyColor = engine::Color::Lerp(sky->horizonColor(), sky->zenithColor(), 0.35f);
         mat->SetColor("_ReflectionColor", {(cloud.r + skyColor.r) / 2 / 1.5f, (cloud.g + skyColor.g) / 2 / 1.5f,
                                            (cloud.b + skyColor.b) / 2 / 1.5f, 0.9f});
     }
-    mat->SetVector("_GAmplitude", GAmplitude * waveAmplitudeFactor);
+    mat->SetVector("_GAmplitude", GAmplitude * factor);
 }

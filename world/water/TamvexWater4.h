@@ -16,7 +16,8 @@ public:
     engine::Vec4 GAmplitude{0.14f, 0.76f, 0.17f, 0.22f};  // m, at sea state factor 1
     engine::MaterialPtr mat;
 
-    // The scene weather's sea: amplitude factor (0.5 calm, 1, 2 rough) and whether clouds cover the sun.
+    // The sea state when the scene has no weather of its own: amplitude factor (0.5 calm, 1, 2
+    // rough) and whether clouds cover the sun. The scene weather's, when there is one, win.
     float waveAmplitudeFactor = 1;
     bool overcast = false;
     void SetSeaState(float amplitudeFactor, bool overcastSky) {
