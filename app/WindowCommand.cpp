@@ -9,6 +9,7 @@
 #include "app/Commands.h"
 #include "app/DemoScene.h"
 #include "app/FlightControls.h"
+#include "app/FlightInstruments.h"
 #include "app/FlightStatusPanel.h"
 #include "app/FreeFlight.h"
 #include "cockpit/InputManager.h"
@@ -68,6 +69,7 @@ int RunWindow(const Options& o) {
     std::string error = flight.Start(setup);
     if (error.empty()) {
         AddFlightStatusPanel(flight, setup.vehicle);
+        AddFlightInstruments(flight);
         AddFlightControls(flight);
     }
     engine::Runtime& rt = flight.runtime();

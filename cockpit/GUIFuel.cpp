@@ -1,18 +1,29 @@
 // The fuel gauge's refresh.
 #include "cockpit/GUIFuel.h"
 
-#include "core/Level.h"
-#include "engine/Math.h"
-#include "vehicles/Aircraft.h"
+#include "cockpit/instruments/IndicatorImage.h"
+#include "core/StateManager.h"
 
-void GUIFuel::Start() {
-    AnswerMessage("UpdateImmediate", [this] { UpdateImmediate(); });
-    InvokeRepeating("UpdateImmediate", 0, kRefreshPeriod);
+GUIFuel::GUIFuel() { AnswerMessage("updateOnScreen", [this] { UpdateImmediate(); }); }
+
+int GUIFuel::ImageIndex(float f) {
+    if (f > 0.8f) return 6;
+    if (f > 0.64f) return 5;
+    if (f > 0.48f) return 4;
+    if (f > 0.32f) return 3;
+    if (f > 0.16f) return 2;
+    if (f > 0) return 1;
+    return 0;
 }
 
+void GUIFuel::OnEnable() { InvokeRepeating("updateOnScreen", kFirstRefresh, kRefreshPeriod); }
+
+void GUIFuel::OnDisable() { CancelInvoke("updateOnScreen"); }
+
 void GUIFuel::UpdateImmediate() {
-    Level* level = Level::ActiveLevel.get();
-    Aircraft* a = level ? level->ActiveAircraft.get() : nullptr;
-    if (!a || a->InitialFuel <= 0) return;
-    Value = engine::Clamp01(a->FuelLeft / a->InitialFuel);
+    StateManager* s = StateManager::ActiveStateManager.get();
+    if (!s) return;
+    Value = s->FuelLeft;
+    Image = ImageIndex(Value);
+    instruments::ShowImage(sceneObject(), SpriteFuel[Image], Fuel[Image]);
 }

@@ -8,31 +8,40 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Markup.h"
 
 namespace {
-
-// Byte length of the first `chars` UTF-8 characters of s, so typing never splits a character.
-size_t PrefixBytes(const std::string& s, size_t chars) {
-    size_t i = 0;
-    while (i < s.size() && chars > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        --chars;
-    }
-    return i;
-}
-
-size_t CharacterCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
 }  // namespace
+
+std::string GUIMessage::TypedPrefix(const std::string& text, size_t n) {
+    std::vector<engine::StyledChar> chars;
+    engine::ParseMarkup(text, true, chars);
+    // Cut just before the next shown character: the tags in front of it wait for it.
+    return n < chars.size() ? text.substr(0, chars[n].source) : text;
+}
+
+size_t GUIMessage::ShownLength(const std::string& text) {
+    std::vector<engine::StyledChar> chars;
+    engine::ParseMarkup(text, true, chars);
+    return chars.size();
+}
+
+void GUIMessage::SetLabel(std::string text) {
+    if (text == Label) return;
+    Label = std::move(text);
+    if (engine::Label* l = LabelWidget.get()) l->SetText(Label);
+}
+
+void GUIMessage::SizeBar() {
+    if (!Bar) return;
+    if (auto* w = Bar->GetComponent<engine::Widget>()) w->size.x = static_cast<float>(BarWidth);
+}
 
 engine::AudioSource* GUIMessage::TypingSound() const { return sceneObject().GetComponent<engine::AudioSource>(); }
 
@@ -41,13 +50,17 @@ void GUIMessage::Begin(const std::string& text, float dur, float del) {
     timeElapsed = timeDisplayed = 0;
     delay = del;
     duration = dur;
-    Label.clear();
+    SetLabel("");
     Show(Background, false);
     Show(Bar, false);
     BarWidth = kFullBarWidth;
+    SizeBar();
     sceneObject().SetActive(true);
-    // Word wrap into the label's bounds belongs to the label widget that draws the text.
-    messageText = text;
+    // Wrapped once at the label's width, so the lines do not re-flow while the text types out;
+    // a label never laid out yet wraps by itself when drawn.
+    engine::Label* l = LabelWidget.get();
+    messageText = l && l->rect().width() > 0 ? l->WrapText(text) : text;
+    shownLength_ = ShownLength(messageText);
 }
 
 void GUIMessage::DisplayMessage(const std::string& text, float dur) {
@@ -59,7 +72,7 @@ void GUIMessage::DisplayMessage(const std::string& text, float dur, float del) {
 }
 
 void GUIMessage::Stop() {
-    Label.clear();
+    SetLabel("");
     if (engine::AudioSource* sound = TypingSound(); sound && sound->isPlaying()) sound->Stop();
     sceneObject().SetActive(false);
 }
@@ -84,9 +97,10 @@ void GUIMessage::Update() {
     if (duration < kEndlessDuration && duration > delay) {
         float left = 1 - shown / (duration - delay);
         BarWidth = std::max(kMinBarWidth, static_cast<int>(std::floor(left * kFullBarWidth)));
+        SizeBar();
     }
     engine::AudioSource* sound = TypingSound();
-    const size_t length = CharacterCount(messageText);
+    const size_t length = shownLength_;
     const size_t typed = static_cast<size_t>(std::floor(shown * CharsPerSecond));
     size_t visible;
     if (typed < length) {
@@ -103,5 +117,5 @@ void GUIMessage::Update() {
         timeDisplayed += frame;
         if (sound && sound->isPlaying()) sound->Stop();
     }
-    if (visible > 0) Label = messageText.substr(0, PrefixBytes(messageText, visible));
+    if (visible > 0) SetLabel(TypedPrefix(messageText, visible));
 }

@@ -3,13 +3,16 @@
 // type out and expire while the game is paused.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class AudioSource;
+class Label;
 class SceneObject;
 }  // namespace engine
 
@@ -19,7 +22,8 @@ public:
     static constexpr int kFullBarWidth = 450;        // pixels
     static constexpr int kMinBarWidth = 2;           // the sprite's smallest width
 
-    std::string Label;                          // what the label shows now
+    std::string Label;                            // what the label shows now
+    engine::Ref<engine::Label> LabelWidget;       // optional; shows Label and sets the wrap width
     engine::Ref<engine::SceneObject> Background;  // optional; shown from the first character on
     engine::Ref<engine::SceneObject> Bar;         // optional time bar
     int BarWidth = kFullBarWidth;
@@ -43,7 +47,16 @@ public:
 
     void Update() override;
 
+    // The first n shown characters of a marked-up text: whole markup tags only, never half of
+    // one, and never half of a UTF-8 character.
+    static std::string TypedPrefix(const std::string& text, size_t n);
+    // The characters a marked-up text shows.
+    static size_t ShownLength(const std::string& text);
+
 private:
     void Begin(const std::string& text, float dur, float del);
+    void SetLabel(std::string text);
+    void SizeBar();
     engine::AudioSource* TypingSound() const;
+    size_t shownLength_ = 0;  // characters messageText shows, counted once per message
 };

@@ -2,12 +2,12 @@
 #include "core/LevelScenes.h"
 
 #include "cockpit/ControlLayouts.h"
+#include "cockpit/InstrumentLayouts.h"
 
 #include "cockpit/CameraSmooth.h"
 #include "cockpit/CameraTouch.h"
 #include "cockpit/ControlPanelManager.h"
 #include "cockpit/GUIMessage.h"
-#include "cockpit/GUITargetMarks.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
 #include "core/AudioRadio.h"
@@ -145,8 +145,9 @@ void BuildLevelScene(Scene& scene) {
     AddLevelPages(ui);
     SceneObject& panel = ui.CreateChild("ControlPanel");
     for (const char* name : {"HUD", "HUDLevels", "HUDNumbers", "Radar", "Dock"}) panel.CreateChild(name);
+    InstrumentLayouts::BuildPanel(panel);
     panel.AddComponent<ControlPanelManager>();
-    ui.CreateChild("TargetMarks").AddComponent<GUITargetMarks>();
+    InstrumentLayouts::BuildTargetMarks(ui.CreateChild("TargetMarks"));
     scene.CreateObject("StateManager").AddComponent<StateManager>();
     TW_WorldManager::CreateWorld(scene);
     TW_NavigationManager::CreateInScene(scene);
@@ -159,6 +160,7 @@ void BuildLevelScene(Scene& scene) {
 void RegisterLevelScenes() {
     Templates::Register("Menu/Manager", BuildManager);
     ControlLayouts::Register();
+    InstrumentLayouts::Register();
     Templates::Register(MenuMaster::kMusicTemplate, BuildMusic);
     LevelPages::RegisterTemplates();
     TW_WorldManager::RegisterTemplates();

@@ -1,0 +1,16 @@
+// The flight instruments of the window's free flight: the readout bar, the tapes, the head-up
+// display and the radar scope over the flown vehicle, fed from it each physics step.
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace app {
+
+class FreeFlight;
+
+// Puts the instrument groups on a UI root of their own; null when the flight has no vehicle.
+engine::SceneObject* AddFlightInstruments(FreeFlight& flight);
+
+}  // namespace app

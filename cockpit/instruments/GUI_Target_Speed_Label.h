@@ -1,0 +1,9 @@
+// The speed to hold, in whole knots.
+#pragma once
+
+#include "cockpit/instruments/GUI_UpdateEvery_Label.h"
+
+class GUI_Target_Speed_Label : public GUI_UpdateEvery_Label {
+public:
+    void UpdateEvery() override;
+};
