@@ -1,8 +1,5 @@
-// The weather icon: the sprite named by the current weather's icon key.
+// The weather icon: the sprite named by the scene weather's icon key.
 #pragma once
-
-#include <functional>
-#include <optional>
 
 #include "cockpit/instruments/GUI_UpdateEvery.h"
 #include "engine/Ref.h"
@@ -10,13 +7,9 @@
 namespace engine {
 class Sprite;
 }
-class TW_Weather;
 
 class GUI_CurrentWeather_Sprite : public GUI_UpdateEvery {
 public:
-    // The weather flown now; the scene's weather keeper sets it. Unset or empty: no icon.
-    static inline std::function<std::optional<TW_Weather>()> CurrentWeather;
-
     engine::Ref<engine::Sprite> sprite;
 
     void Awake() override;
