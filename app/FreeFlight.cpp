@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/FreeFlightViews.h"
+#include "cockpit/CameraCockpitTouch.h"
 #include "cockpit/CameraSmooth.h"
+#include "cockpit/CameraTouch.h"
+#include "cockpit/CockpitOrientation.h"
 #include "cockpit/InputManager.h"
 #include "core/Master.h"
 #include "core/StateManager.h"
@@ -76,6 +80,62 @@ float PicturePose(engine::Runtime& rt, const engine::Vec3& from, float elevation
     constexpr float kSunInSight = 30;  // of the picture's half width of about 45
     const float turn = Turn(m.azimuth, want);
     return m.azimuth + std::clamp(turn, -kSunInSight, kSunInSight);
+}
+// The chase rig behind the vehicle and the cockpit interior with its own camera, switched by the
+// views object that answers the hub's camera commands.
+void AddViews(engine::Runtime& rt, engine::SceneObject& rig, Aircraft& a, const std::string& vehicle) {
+    constexpr uint32_t kInterior = 1u << FreeFlightViews::kCockpitLayer;
+    engine::SceneObject& go = a.sceneObject();
+    auto& chase = rig.AddComponent<CameraSmooth>();
+    chase.Target.Reset(&go);
+    chase.distance = a.CameraDistance;
+    chase.height = a.CameraHeight;
+    chase.AutoLevel = true;
+    const engine::Vec3 behind = go.transform().position() - go.transform().forward() * a.CameraDistance +
+                                engine::Vec3s::up * a.CameraHeight;
+    rig.transform().SetPositionAndRotation(behind, engine::LookRotation(go.transform().position() - behind));
+    auto& touch = rig.AddComponent<CameraTouch>();
+    engine::SceneObject* main = rig.transform().childCount() > 0 ? &rig.transform().GetChild(0)->sceneObject() : nullptr;
+    if (auto* c = main ? main->GetComponent<engine::Camera>() : nullptr) c->cullingMask &= ~kInterior;
+
+    engine::SceneObject* seat = go.FindInDescendants("CockpitCamera");
+    if (auto* c = seat ? seat->GetComponent<engine::Camera>() : nullptr) {
+        c->cullingMask &= ~kInterior;
+        c->nearClipPlane = 0.3f;
+        c->farClipPlane = 30000;
+        c->fieldOfView = 70;
+        seat->SetTag("MainCamera");  // the trees and the sky follow whichever view is shown
+    }
+    engine::SceneObject& cockpit = rt.CreateObject("Cockpit");
+    cockpit.AddComponent<CockpitOrientation>().Target.Reset(&go);
+    engine::SceneObject& mount = cockpit.CreateChild("CameraMount");
+    auto& mountOrientation = mount.AddComponent<CockpitOrientation>();
+    mountOrientation.IsCamera = true;
+    mountOrientation.Target.Reset(&go);
+    engine::SceneObject& inner = mount.CreateChild("innercockpitcamera");
+    auto& innerCamera = inner.AddComponent<engine::Camera>();
+    // Drawn over the world from the seat: only the interior, on a cleared depth.
+    innerCamera.depth = 1;
+    innerCamera.clearFlags = engine::CameraClearFlags::Depth;
+    innerCamera.cullingMask = kInterior;
+    innerCamera.nearClipPlane = 0.05f;
+    innerCamera.farClipPlane = 10;
+    innerCamera.fieldOfView = 70;
+    auto& look = inner.AddComponent<CameraCockpitTouch>();
+    if (seat) look.WorldCamera.Reset(seat);
+    if (engine::SceneObject* interior = rt.Instantiate("Aircrafts/" + vehicle + "/Cockpit", &cockpit.transform()))
+        interior->SetLayerRecursively(FreeFlightViews::kCockpitLayer);
+
+    auto& views = rt.CreateObject("FreeFlightViews").AddComponent<FreeFlightViews>();
+    views.chase.Reset(&chase);
+    views.chaseTouch.Reset(&touch);
+    views.mainCamera.Reset(main);
+    views.seatCamera.Reset(seat);
+    views.cockpit.Reset(&cockpit);
+    views.cockpitTouch.Reset(&look);
+    if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->FreeFlightViews.Reset(&views.sceneObject());
+    // The saved choice among the chase, cockpit and head-up views, as a mission restores it.
+    views.SetView(Master::CameraView());
 }
 }  // namespace
 
@@ -173,11 +233,7 @@ std::string FreeFlight::Start(const Setup& setup) {
     site.centre.y = p.y;
     TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     world_->Vehicle.Reset(go);
-    auto& chase = rig.AddComponent<CameraSmooth>();
-    chase.Target.Reset(go);
-    chase.distance = a->CameraDistance;
-    chase.height = a->CameraHeight;
-    rig.transform().SetPosition(p - go->transform().forward() * a->CameraDistance);
+    AddViews(rt, rig, *a, setup.vehicle);
     hub_->Potenza = setup.onRunway ? 0 : setup.throttle;
     Master::SetGameState(eGameState::PLAYING);
     return "";

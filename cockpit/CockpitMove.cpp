@@ -1,35 +1,45 @@
-// The canopy's motion.
+// The canopy's motion and sound.
 #include "cockpit/CockpitMove.h"
 
+#include "core/Master.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
 
 using namespace engine;
 
 float CockpitMove::Angle() const {
-    float x = transform().localEulerAngles().x;
+    const float x = transform().localEulerAngles().x;
     return x > 180 ? x - 360 : x;
 }
 
-void CockpitMove::SetOpen() {
-    targetAngle = kOpenAngle;
-    soundPlaying = false;
-    Vec3 e = transform().localEulerAngles();
-    transform().SetLocalEulerAngles(Vec3(kOpenAngle, e.y, e.z));
+void CockpitMove::SetAngle(float degrees) { transform().SetLocalRotation(Euler(degrees, 0, 0)); }
+
+void CockpitMove::Move(float target) {
+    xtarget = target;
+    SetEnabled(true);
+    if (auto* sound = sceneObject().GetComponent<AudioSource>()) sound->Play();
 }
 
-void CockpitMove::Close() {
-    targetAngle = 0;
-    soundPlaying = Angle() != 0;
-}
+void CockpitMove::Open() { Move(kOpenAngle); }
+void CockpitMove::Close() { Move(0); }
+void CockpitMove::SetOpen() { SetAngle(kOpenAngle); }
+void CockpitMove::SetClose() { SetAngle(0); }
 
 void CockpitMove::Update() {
-    float a = Angle();
-    if (a == targetAngle) {
-        soundPlaying = false;
+    auto* sound = sceneObject().GetComponent<AudioSource>();
+    if (Master::GameState() != eGameState::PLAYING || Master::Paused()) {
+        if (sound && sound->isPlaying()) sound->Pause();
         return;
     }
-    Vec3 e = transform().localEulerAngles();
-    transform().SetLocalEulerAngles(Vec3(MoveTowards(a, targetAngle, kTurnRate * Time::deltaTime()), e.y, e.z));
+    if (sound && sound->isPaused()) sound->UnPause();
+    const float a = MoveTowards(Angle(), xtarget, kTurnRate * Time::deltaTime());
+    const bool opening = xtarget > 0;
+    if (opening ? a > xtarget - kSnap : a < xtarget + kSnap) {
+        SetAngle(xtarget);
+        SetEnabled(false);
+        return;
+    }
+    SetAngle(a);
 }

@@ -1,4 +1,5 @@
-// The canopy inside the cockpit: opened at once, closed by turning at a fixed rate with its sound.
+// The canopy inside the cockpit: it opens and closes at 15° a second with its sound, stands still
+// while the game is paused, and disables itself once it gets there.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -7,15 +8,22 @@ class CockpitMove : public engine::Behaviour {
 public:
     static constexpr float kOpenAngle = 30;  // degrees
     static constexpr float kTurnRate = 15;   // degrees per second
+    static constexpr float kSnap = 1;        // degrees from the end where it settles
 
-    float targetAngle = 0;
-    bool soundPlaying = false;  // the canopy motor sound runs while it turns
+    float xtarget = 0;  // 30 open, 0 closed
 
-    // Local Euler x = 30 at once, silently.
-    void SetOpen();
-    // Turns back to 0 at 15 degrees a second with its sound.
+    // Turns toward open or closed with the canopy sound.
+    void Open();
     void Close();
+    // Open or closed at once, silently.
+    void SetOpen();
+    void SetClose();
+    // The canopy's angle now, degrees (-180..180).
     float Angle() const;
 
     void Update() override;
+
+private:
+    void Move(float target);
+    void SetAngle(float degrees);
 };

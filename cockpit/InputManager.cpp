@@ -157,7 +157,10 @@ void InputManager::NextRadarTarget() {
 void InputManager::setPanAngle(engine::Vec2 value) {
     PanAngle = value;
     Level* level = ActiveLevel();
-    if (!level) return;
+    if (!level) {
+        if (FreeFlightViews) FreeFlightViews->SendMessage("SetPanAngle", value);
+        return;
+    }
     if (Master::Replay()) {
         if (!ReplayCameraActive(level) && level->CameraGroup) level->CameraGroup->SendMessage("SetPanAngle", value);
         return;
@@ -170,7 +173,10 @@ void InputManager::setPanAngle(engine::Vec2 value) {
 void InputManager::setZoom(float value) {
     Zoom = value;
     Level* level = ActiveLevel();
-    if (!level) return;
+    if (!level) {
+        if (FreeFlightViews) FreeFlightViews->SendMessage("SetZoom", value);
+        return;
+    }
     if (Master::Replay()) {
         if (!ReplayCameraActive(level)) FieldOfViewUnder(level->CameraGroup.get(), 60 + 30 * Zoom);
         return;
@@ -183,7 +189,10 @@ void InputManager::setZoom(float value) {
 
 void InputManager::ResetView(bool /*extend*/) {
     Level* level = ActiveLevel();
-    if (!level) return;
+    if (!level) {
+        if (FreeFlightViews) FreeFlightViews->SendMessage("ResetView");
+        return;
+    }
     if (engine::SceneObject* group = level->CameraGroup.get()) {
         group->SendMessage("Reset");
         group->SendMessage("SetPanAngle", engine::Vec2(0));
@@ -211,7 +220,10 @@ void InputManager::SetViewBase() {
 }
 
 void InputManager::SetViewChanged() {
-    if (Level* level = ActiveLevel()) level->NextCameraView();
+    if (Level* level = ActiveLevel())
+        level->NextCameraView();
+    else if (FreeFlightViews)
+        FreeFlightViews->SendMessage("NextCameraView");
 }
 
 void InputManager::SetCalibration() {

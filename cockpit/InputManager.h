@@ -45,6 +45,9 @@ public:
     // The vehicle the commands reach when no level is running (the window's free flight); a
     // running level's own vehicle always comes first.
     engine::Ref<Aircraft> FreeFlightVehicle;
+    // Without a level, the object that answers the camera commands by name ("SetPanAngle",
+    // "SetZoom", "ResetView", "NextCameraView"): the window's free flight and its views.
+    engine::Ref<engine::SceneObject> FreeFlightViews;
 
     void Awake() override;
     void FixedUpdate() override;

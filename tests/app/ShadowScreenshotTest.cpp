@@ -40,11 +40,11 @@ TEST(ShadowScreenshot, ADarkerPatchLiesUnderTheJetOnTheRunway) {
     auto img = engine::Image::Decode(bytes, png);
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 1280);
-    // The chase camera looks along the runway at the jet in the middle of the picture; the
-    // ground just below it is in its shadow, the ground far to the sides is not.
-    const float under = Brightness(*img, 560, 470, 720, 560);
-    const float left = Brightness(*img, 220, 470, 380, 560);  // clear of the throttle control
-    const float right = Brightness(*img, 1060, 470, 1220, 560);
+    // The chase camera looks along the runway past the jet in the middle of the picture; the
+    // ground just below and behind it is in its shadow, the ground far to the sides is not.
+    const float under = Brightness(*img, 560, 590, 720, 660);
+    const float left = Brightness(*img, 220, 590, 380, 660);  // clear of the throttle control
+    const float right = Brightness(*img, 940, 590, 1100, 660);  // and of the airbrake
     EXPECT_LT(under, 0.8f * left);
     EXPECT_LT(under, 0.8f * right);
     std::filesystem::remove(png);

@@ -1,0 +1,78 @@
+// Switching the free flight's views and routing the look-around to the camera of the view.
+#include "app/FreeFlightViews.h"
+
+#include <any>
+
+#include "cockpit/CameraCockpitTouch.h"
+#include "cockpit/CameraSmooth.h"
+#include "cockpit/CameraTouch.h"
+#include "cockpit/CockpitOrientation.h"
+#include "cockpit/InputManager.h"
+#include "core/Master.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+namespace app {
+
+namespace {
+engine::Camera* CameraOf(engine::SceneObject* o) { return o ? o->GetComponent<engine::Camera>() : nullptr; }
+}  // namespace
+
+void FreeFlightViews::Awake() {
+    AnswerMessage("SetPanAngle", [this](const engine::MessageArg& a) {
+        const engine::Vec2* v = std::any_cast<engine::Vec2>(&a);
+        if (!v) return;
+        if (view == 0 && chase) chase->SetPanAngle(*v);
+        if (view == 1 && cockpitTouch) cockpitTouch->SetPanAngle(*v);
+    });
+    AnswerMessage("SetZoom", [this](const engine::MessageArg& a) {
+        if (const float* z = std::any_cast<float>(&a)) Zoom(*z);
+    });
+    AnswerMessage("ResetView", [this] {
+        if (chase) chase->Reset();
+        if (chaseTouch) chaseTouch->Reset();
+        if (cockpitTouch) cockpitTouch->Reset();
+        if (cockpitTouch) cockpitTouch->SetPanAngle(engine::Vec2(0));
+    });
+    AnswerMessage("NextCameraView", [this] {
+        SetView((view + 1) % kViews);
+        Master::SetCameraView(view);
+    });
+}
+
+void FreeFlightViews::Zoom(float zoom) {
+    // The chase view widens by up to 30°, the seat by 15° about its wider rest.
+    if (engine::Camera* c = CameraOf(mainCamera.get())) c->fieldOfView = 60 + 30 * zoom;
+    for (engine::SceneObject* o : {seatCamera.get(), cockpitTouch ? &cockpitTouch->sceneObject() : nullptr})
+        if (engine::Camera* c = CameraOf(o)) c->fieldOfView = 70 + 15 * zoom;
+}
+
+void FreeFlightViews::SetView(int v) {
+    InputManager* hub = InputManager::ActiveInputManager.get();
+    if (hub) hub->ResetView(false);
+    view = v < 0 || v >= kViews ? 0 : v;
+    const bool outside = view == 0, interior = view == 1;
+    if (chase) chase->ViewWithoutLevel = view;
+    if (mainCamera) mainCamera->SetActive(outside);
+    if (chaseTouch) chaseTouch->SetEnabled(outside);
+    if (seatCamera) {
+        if (engine::Camera* seat = CameraOf(seatCamera.get())) seat->SetEnabled(!outside);
+        // Straight ahead in the head-up view; the cockpit look turns it in the other.
+        seatCamera->transform().SetLocalRotation(engine::kIdentity);
+    }
+    if (cockpit) {
+        cockpit->SetActive(interior);
+        if (interior)
+            for (CockpitOrientation* o : cockpit->GetComponentsInChildren<CockpitOrientation>(true)) o->OnEnable();
+    }
+    if (cockpitTouch) cockpitTouch->SetEnabled(interior);
+    if (hub) hub->setZoom(0);
+}
+
+void FreeFlightViews::Update() {
+    if (!Master::InputKeyboard() || Master::Paused() || !engine::Input::GetKeyDown("tab")) return;
+    if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->SetViewChanged();
+}
+
+}  // namespace app
