@@ -11,17 +11,18 @@
 #include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "vehicles/Aircraft.h"
+#include "world/TW_WeatherEvents.h"
+#include "world/TW_WeatherSet.h"
 
 using namespace engine;
 
 namespace {
-// Whether the weather flown now wets the canopy; nothing known without a level's weather.
+// Whether the scene's weather wets the canopy; nothing known in a scene without a weather set.
 std::optional<bool> Wet() {
-    Level* level = Level::ActiveLevel.get();
-    if (!level || level->FlownWeather.fromSettings) return std::nullopt;
-    using Sky = PlayBoxWeather::Sky;
-    const Sky sky = level->FlownWeather.WeatherType;
-    return sky == Sky::Rain || sky == Sky::Storm || sky == Sky::Snow;
+    TW_WeatherSet* weather = TW_WeatherSet::instance.get();
+    if (!weather) return std::nullopt;
+    const TW_WeatherEvents* events = weather->WeatherEvents.get();
+    return events && (events->IsRaining || events->IsSnowing || events->IsStorming);
 }
 }  // namespace
 

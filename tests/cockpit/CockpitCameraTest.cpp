@@ -7,7 +7,11 @@
 #include "core/eGameState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "core/quality/QualitySet.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "world/TW_WeatherEvents.h"
+#include "world/TW_WeatherSet.h"
 #include "vehicles/Aircraft.h"
 
 using engine::Vec2;
@@ -142,4 +146,40 @@ TEST_F(CockpitCameraTest, CanopyOpensInAboutTwoSecondsAndFreezesWhilePaused) {
     move.SetClose();
     EXPECT_NEAR(move.Angle(), 0, 1e-4);
     EXPECT_FALSE(sound.isPlaying());
+}
+
+TEST_F(CockpitCameraTest, CanopyDropsStartWithRainOnceAndStopWhenItClears) {
+    engine::Prefs::SetString("DetailLevel", QualitySet::kFull);
+    QualitySet::ResetForTests();
+    ASSERT_TRUE(QualitySet::CockpitRain());
+    // The weather's own updates are off: the test sets what falls.
+    engine::SceneObject& sky = rt.CreateObject("Weather");
+    auto& set = sky.AddComponent<TW_WeatherSet>();
+    set.SetEnabled(false);
+    auto& events = sky.AddComponent<TW_WeatherEvents>();
+    events.SetEnabled(false);
+    set.WeatherEvents.Reset(&events);
+    engine::SceneObject& rig = rt.CreateObject("Cockpit");
+    auto& orientation = rig.AddComponent<CockpitOrientation>();
+    engine::SceneObject& drops = rig.CreateChild("Drops");
+    auto& emitter = drops.AddComponent<engine::ParticleSystem>();
+    emitter.playOnAwake = false;
+    emitter.Stop();
+    Seconds(0.1f);
+    EXPECT_FALSE(emitter.isPlaying());
+    events.IsRaining = true;
+    Seconds(0.1f);
+    EXPECT_TRUE(orientation.isRaining);
+    EXPECT_TRUE(emitter.isPlaying());
+    // From rain to storm: already on, nothing restarts.
+    emitter.Pause();
+    events.IsRaining = false;
+    events.IsStorming = true;
+    Seconds(0.1f);
+    EXPECT_TRUE(emitter.isPaused());
+    events.IsStorming = false;
+    Seconds(0.1f);
+    EXPECT_FALSE(orientation.isRaining);
+    EXPECT_FALSE(emitter.isPlaying());
+    QualitySet::ResetForTests();
 }
