@@ -42,9 +42,9 @@ TEST(ShadowScreenshot, ADarkerPatchLiesUnderTheJetOnTheRunway) {
     ASSERT_EQ(img->width(), 1280);
     // The chase camera looks along the runway past the jet in the middle of the picture; the
     // ground just below and behind it is in its shadow, the ground far to the sides is not.
-    const float under = Brightness(*img, 560, 590, 720, 660);
-    const float left = Brightness(*img, 220, 590, 380, 660);  // clear of the throttle control
-    const float right = Brightness(*img, 940, 590, 1100, 660);  // and of the airbrake
+    const float under = Brightness(*img, 705, 580, 845, 625);  // beside the horizon instrument
+    const float left = Brightness(*img, 220, 580, 380, 625);    // clear of the throttle control
+    const float right = Brightness(*img, 940, 580, 1100, 625);  // and of the airbrake
     EXPECT_LT(under, 0.8f * left);
     EXPECT_LT(under, 0.8f * right);
     std::filesystem::remove(png);
