@@ -26,6 +26,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
@@ -64,6 +65,30 @@ std::optional<float> NearestCoast(engine::Runtime& rt, const engine::Vec3& from,
         }
     }
     return best;
+}
+
+// Deep open water off the coast nearest to a point, where a ship heading along the coast (the
+// nearest coast's bearing + 90, which it returns) keeps to deep water for `run` metres either way.
+std::optional<engine::Vec3> OpenSea(engine::Runtime& rt, TW_WorldManager& world, const engine::Vec3& from, float run,
+                                    float& heading) {
+    std::optional<float> coast = NearestCoast(rt, from, 60000);
+    if (!coast) return std::nullopt;
+    heading = *coast + 90;
+    auto along = [](float degrees) {
+        const float a = degrees * engine::kDeg2Rad;
+        return engine::Vec3(std::sin(a), 0, std::cos(a));
+    };
+    auto deep = [&](const engine::Vec3& q) {
+        std::optional<float> ground = world.GroundHeight(q.x, q.z);
+        std::optional<float> water = WaterShareAt(rt, q.x, q.z);
+        return ground && *ground < -30 && water && *water > 0.9f;
+    };
+    const engine::Vec3 out = along(*coast), ahead = along(heading);
+    for (float d = 500; d < 60000; d += 250) {
+        const engine::Vec3 q = engine::Vec3(from.x, 0, from.z) + out * d;
+        if (deep(q) && deep(q + ahead * run) && deep(q - ahead * run) && deep(q + ahead * (run / 2))) return q;
+    }
+    return std::nullopt;
 }
 
 // The smallest turn in degrees from one bearing to another (-180..180).
@@ -233,9 +258,32 @@ std::string FreeFlight::Start(const Setup& setup) {
     site.centre.y = p.y;
     TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     world_->Vehicle.Reset(go);
+    hub_->Potenza = setup.onRunway || setup.onCarrier ? 0 : setup.throttle;
+    if (setup.onCarrier) {
+        std::string carrierError = BoardCarrier(*a, p);
+        if (!carrierError.empty()) return carrierError;
+    }
     AddViews(rt, rig, *a, setup.vehicle);
-    hub_->Potenza = setup.onRunway ? 0 : setup.throttle;
     Master::SetGameState(eGameState::PLAYING);
+    return "";
+}
+
+std::string FreeFlight::BoardCarrier(Aircraft& a, const engine::Vec3& near) {
+    engine::Runtime& rt = *rt_;
+    float heading = 0;
+    std::optional<engine::Vec3> sea = world_ ? OpenSea(rt, *world_, near, 5000, heading) : std::nullopt;
+    if (!sea) return "no open sea near the airport for the carrier";
+    // Under way along the coast, so its long straight path keeps off the land.
+    // Among the world's moving objects, which a shift of the origin carries along with the ground.
+    engine::Transform* airs = world_ && world_->Airs ? &world_->Airs->transform() : nullptr;
+    engine::SceneObject* ship = rt.Instantiate("Carriers/CarrierBramel", *sea, engine::Euler(0, heading, 0), airs);
+    if (!ship || !ship->GetComponent<Carrier>()) return "the carrier template has no carrier";
+    // Its path follower gives it its speed in its first steps; the jet takes that speed on board.
+    rt.Frames(2, kStep);
+    a.SetActiveCarrier(ship);
+    a.LandingGearState = eGearState::DOWN;
+    a.ShowLandingGears();  // it started out in flight with the gear stowed
+    a.SetLancioProntoTaxi();
     return "";
 }
 

@@ -39,6 +39,7 @@ public:
         std::optional<float> heading;  // default: the airport's main runway heading
         std::optional<engine::DateTime> utc;  // the sky's time; default: now
         bool onRunway = false;  // standing on the runway, gear down and engine at idle
+        bool onCarrier = false;  // on the carrier's taxi spot, the carrier under way off the coast
         // A pose for pictures: the hour of the sky's day when the sun stands this many degrees
         // high, morning or afternoon, whichever puts it nearer the way to the closest coast, and a
         // heading towards that coast with the sun in sight (the time and heading above give way;
@@ -64,6 +65,9 @@ public:
     static constexpr float kStep = 0.02f;
 
 private:
+    // The carrier off the nearest coast, and the vehicle on its taxi spot; the error or empty.
+    std::string BoardCarrier(Aircraft& a, const engine::Vec3& near);
+
     std::unique_ptr<engine::Runtime> rt_;
     engine::Ref<Aircraft> vehicle_;
     TW_WorldManager* world_ = nullptr;

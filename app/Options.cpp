@@ -34,6 +34,7 @@ std::string HelpText() {
            "  --prefs FILE              use FILE as the preferences store\n"
            "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
            "  --on-runway               in the window: start standing on the runway instead of in flight\n"
+           "  --on-carrier              in the window: start on the deck of a carrier under way off the coast\n"
            "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
            "                            (Start, InGame, Pause, Map, Win, End, Replay; for screenshots)\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
@@ -60,6 +61,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--on-runway") {
             o.onRunway = true;
+        } else if (a == "--on-carrier") {
+            o.onCarrier = true;
         } else if (a == "--help" || a == "-h") {
             o.command = Command::Help;
         } else if (a == "--seconds" || a == "--every") {

@@ -57,12 +57,13 @@ int RunWindow(const Options& o) {
     if (o.vehicle) setup.vehicle = *o.vehicle;
     if (o.airport) setup.airport = *o.airport;
     setup.onRunway = o.onRunway;
+    setup.onCarrier = o.onCarrier;
     // A screenshot in flight is taken today when the sun stands 15° high, flying towards the
     // nearest coast with the sun in sight, so one picture holds land, sea, sky and sun and pictures
     // of one day compare; on the runway it is taken at a fixed hour of today (mid-morning over
     // Europe). Play runs at the real time of day along the runway.
-    if (!o.screenshot.empty() && !o.onRunway) setup.pictureSunElevation = 15.0f;
-    if (!o.screenshot.empty() && o.onRunway) {
+    if (!o.screenshot.empty() && !o.onRunway && !o.onCarrier) setup.pictureSunElevation = 15.0f;
+    if (!o.screenshot.empty() && (o.onRunway || o.onCarrier)) {
         engine::DateTime now = engine::DateTime::UtcNow();
         setup.utc = engine::DateTime{now.year, now.month, now.day, 9, 30, 0, 0, 0, engine::DateTimeKind::Utc};
     }

@@ -355,7 +355,10 @@ void Aircraft::CalculateWheels() {
     } else {
         wheelTouchesTimeLeft -= engine::Time::deltaTime();
     }
-    const float brake = AirBrakes * m_WheelsBrakesEffect;
+    // Parked on the deck with the throttle closed the brakes are set: the rocking deck's slope
+    // would roll the jet away.
+    const bool parked = Stato == eAereoState::APPONTATO && Potenza < 0.05f;
+    const float brake = (parked ? 1.0f : AirBrakes) * m_WheelsBrakesEffect;
     float steer = 0;
     if (auto* front = wheelFront.get()) {
         const float slow = std::max(0.0f, (StallSpeed - Velocita) / StallSpeed);

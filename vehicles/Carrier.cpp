@@ -14,7 +14,8 @@
 using engine::Vec3;
 
 void Carrier::Start() {
-    if (Path) Path->transform().SetParent(nullptr, true);
+    // Beside the carrier, in the same space: a shift of the world's origin moves both.
+    if (Path) Path->transform().SetParent(transform().parent(), true);
     ReplayObject::Start();
 }
 

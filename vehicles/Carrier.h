@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::SceneObject> LND;
     engine::Ref<engine::SceneObject> Path;  // the points its path follower heads for
 
-    // Leaves the path in the world, where the carrier's own motion does not carry it along.
+    // Leaves the path beside the carrier, where the carrier's own motion does not carry it along.
     void Start() override;
 
     void Launch0() { Launch(0); }
