@@ -18,7 +18,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiRoot.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Ui.h"
 #include "frontend/LevelPages.h"
 #include "frontend/MenuPages.h"
 #include "frontend/MenuMaster.h"
@@ -61,9 +63,42 @@ SceneObject& AddSequence(SceneObject& root, const char* name, const char* endNam
     return seq;
 }
 
-GUIMessage& AddMessageBar(SceneObject& root, const char* name) {
-    SceneObject& bar = root.CreateChild(name);
+// A message bar on the UI root: a dark background, the typed label and the shrinking time bar
+// under it, with the typing clicks; `y` is its height from the screen's top (or, negative, from
+// the bottom).
+GUIMessage& AddMessageBar(SceneObject& uiRoot, const char* name, float y) {
+    SceneObject& bar = uiRoot.CreateChild(name);
+    auto& frame = bar.AddComponent<engine::Widget>();
+    frame.size = Vec2(GUIMessage::kFullBarWidth + 30, 74);
+    const float edge = y >= 0 ? 1.0f : 0.0f;
+    frame.SetAnchors(Vec2(0.5f, edge), Vec2(0.5f, edge));
+    frame.position = Vec2(0, -y);
+    auto& background = bar.CreateChild("Background").AddComponent<engine::Sprite>();
+    background.SetSprite("panel");
+    background.SetType(engine::SpriteType::Sliced);
+    background.Stretch();
+    background.selfColor = engine::Color(0.06f, 0.09f, 0.13f, 0.8f);
+    auto& label = bar.CreateChild("Label").AddComponent<engine::Label>();
+    label.size = Vec2(GUIMessage::kFullBarWidth, 56);
+    label.position = Vec2(0, 5);
+    label.SetFontSize(18);
+    label.depth = 1;
+    auto& time = bar.CreateChild("Bar").AddComponent<engine::Sprite>();
+    time.size = Vec2(GUIMessage::kFullBarWidth, 3);
+    time.SetAnchors(Vec2(0.5f, 0), Vec2(0.5f, 0));
+    time.pivot = Vec2(0.5f, 0);
+    time.position = Vec2(0, 6);
+    time.color = engine::Color(0.45f, 0.85f, 1, 1);
+    time.depth = 1;
     GUIMessage& msg = bar.AddComponent<GUIMessage>();
+    msg.Background.Reset(&background.sceneObject());
+    msg.Bar.Reset(&time.sceneObject());
+    msg.LabelWidget.Reset(&label);
+    if (engine::AudioClipPtr click = engine::AudioClip::Load("ui/control_click")) {
+        auto& sound = bar.AddComponent<engine::AudioSource>();
+        sound.clip = click;
+        sound.loop = true;
+    }
     bar.SetActive(false);
     return msg;
 }
@@ -103,9 +138,9 @@ void BuildManager(SceneObject& root) {
     SceneObject& uiRoot = root.CreateChild("UIRoot");
     uiRoot.AddComponent<engine::UiRoot>();  // the control layouts' touches and drawing
     m.UIRoot.Reset(&uiRoot);
-    AddMessageBar(root, "GUIMessage");
-    m.GUIMessage.Reset(root.FindChild("GUIMessage"));
-    m.FooterMessage.Reset(&AddMessageBar(root, "FooterMessage"));
+    // Step messages under the readout bar at the top; intro and final texts at the bottom.
+    m.GUIMessage.Reset(&AddMessageBar(uiRoot, "GUIMessage", 90).sceneObject());
+    m.FooterMessage.Reset(&AddMessageBar(uiRoot, "FooterMessage", -60));
     SceneObject& target = root.CreateChild("TargetCamera");
     target.AddComponent<Camera>();
     target.SetActive(false);
