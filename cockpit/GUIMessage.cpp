@@ -59,7 +59,7 @@ void GUIMessage::Begin(const std::string& text, float dur, float del) {
     // Wrapped once at the label's width, so the lines do not re-flow while the text types out;
     // a label never laid out yet wraps by itself when drawn.
     engine::Label* l = LabelWidget.get();
-    messageText = l && l->rect().width() > 0 ? l->WrapText(text) : text;
+    messageText = wrapText_ && l && l->rect().width() > 0 ? l->WrapText(text) : text;
     shownLength_ = ShownLength(messageText);
 }
 

@@ -53,6 +53,9 @@ public:
     // The characters a marked-up text shows.
     static size_t ShownLength(const std::string& text);
 
+protected:
+    bool wrapText_ = true;  // wrap into the label's width when a message starts
+
 private:
     void Begin(const std::string& text, float dur, float del);
     void SetLabel(std::string text);

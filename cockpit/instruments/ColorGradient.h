@@ -13,6 +13,11 @@ struct ColorGradient {
     };
     std::vector<Key> keys;  // ascending positions
 
+    // The engine gauges' green to amber to red.
+    static ColorGradient Gauge() {
+        return {{{0, engine::Color(0.3f, 1, 0.4f, 1)}, {0.8f, engine::Color(1, 0.8f, 0.2f, 1)}, {1, engine::Color(1, 0.2f, 0.2f, 1)}}};
+    }
+
     engine::Color Evaluate(float t) const {
         if (keys.empty()) return engine::Colors::white;
         if (t <= keys.front().at) return keys.front().color;

@@ -9,17 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextMesh.h"
 
-void GUIAlt::OnEnable() { routine_ = StartCoroutine(Loop()); }
-
-void GUIAlt::OnDisable() { StopCoroutine(routine_); }
-
-engine::Routine GUIAlt::Loop() {
-    for (;;) {
-        Refresh();
-        co_await engine::WaitForSeconds(0.5);
-    }
-}
-
 void GUIAlt::Refresh() {
     StateManager* s = instruments::Telemetry();
     const float ft = s ? instruments::Feet(s->Altitude) : 0.0f;

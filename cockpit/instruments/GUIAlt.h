@@ -1,15 +1,11 @@
 // The altitude in feet on a label ("#,##0") or a cockpit text mesh ("0"), twice a second.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "cockpit/instruments/GUIRefreshRoutine.h"
 
-class GUIAlt : public engine::Behaviour {
+class GUIAlt : public GUIRefreshRoutine {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Refresh();
+    GUIAlt() : GUIRefreshRoutine(0.5f) {}
 
-private:
-    engine::Routine Loop();
-    engine::RoutineHandle routine_;
+    void Refresh() override;
 };

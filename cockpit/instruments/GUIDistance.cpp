@@ -9,17 +9,6 @@
 #include "engine/ui/TextMesh.h"
 #include "world/TW_NavigationManager.h"
 
-void GUIDistance::OnEnable() { routine_ = StartCoroutine(Loop()); }
-
-void GUIDistance::OnDisable() { StopCoroutine(routine_); }
-
-engine::Routine GUIDistance::Loop() {
-    for (;;) {
-        Refresh();
-        co_await engine::WaitForSeconds(1);
-    }
-}
-
 void GUIDistance::Refresh() {
     TW_NavigationManager* nav = TW_NavigationManager::instance.get();
     std::string text;

@@ -1,15 +1,11 @@
 // The distance to the navigation target in nautical miles, once a second; blank without a target.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "cockpit/instruments/GUIRefreshRoutine.h"
 
-class GUIDistance : public engine::Behaviour {
+class GUIDistance : public GUIRefreshRoutine {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Refresh();
+    GUIDistance() : GUIRefreshRoutine(1) {}
 
-private:
-    engine::Routine Loop();
-    engine::RoutineHandle routine_;
+    void Refresh() override;
 };

@@ -17,16 +17,7 @@ bool GUISpeed::LowSpeed(const AircraftBase& v) {
 
 void GUISpeed::OnEnable() {
     if (auto* label = sceneObject().GetComponent<engine::Label>()) label->color = GreenMaterial;
-    routine_ = StartCoroutine(Loop());
-}
-
-void GUISpeed::OnDisable() { StopCoroutine(routine_); }
-
-engine::Routine GUISpeed::Loop() {
-    for (;;) {
-        Refresh();
-        co_await engine::WaitForSeconds(0.5);
-    }
+    GUIRefreshRoutine::OnEnable();
 }
 
 void GUISpeed::Refresh() {

@@ -2,13 +2,15 @@
 // below 1.1 times the stall speed while flying.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "cockpit/instruments/GUIRefreshRoutine.h"
 #include "engine/Color.h"
 
 class AircraftBase;
 
-class GUISpeed : public engine::Behaviour {
+class GUISpeed : public GUIRefreshRoutine {
 public:
+    GUISpeed() : GUIRefreshRoutine(0.5f) {}
+
     engine::Color GreenMaterial{0.3f, 1, 0.4f, 1};
     engine::Color RedMaterial{1, 0.25f, 0.2f, 1};
 
@@ -16,10 +18,5 @@ public:
     static bool LowSpeed(const AircraftBase& vehicle);
 
     void OnEnable() override;
-    void OnDisable() override;
-    void Refresh();
-
-private:
-    engine::Routine Loop();
-    engine::RoutineHandle routine_;
+    void Refresh() override;
 };

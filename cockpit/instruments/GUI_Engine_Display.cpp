@@ -21,11 +21,7 @@ void GUI_Engine_Display::OnEnable() {
 void GUI_Engine_Display::Update() { Step(engine::Time::deltaTime()); }
 
 void GUI_Engine_Display::Step(float dt) {
-    const float target = getTargetValue();
-    if (currentAmount == target) return;
-    currentAmount = engine::Lerp(currentAmount, target, dt);
-    if (std::abs(currentAmount - target) < 0.01f) currentAmount = target;
-    Apply();
+    if (instruments::EaseToward(currentAmount, getTargetValue(), dt)) Apply();
 }
 
 void GUI_Engine_Display::Apply() {

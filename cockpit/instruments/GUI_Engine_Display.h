@@ -18,8 +18,7 @@ public:
     static constexpr float totalRotation = -170;
     static constexpr float totalFiller = 0.47f;
 
-    ColorGradient gradient{{{0, engine::Color(0.3f, 1, 0.4f, 1)}, {0.8f, engine::Color(1, 0.8f, 0.2f, 1)},
-                            {1, engine::Color(1, 0.2f, 0.2f, 1)}}};
+    ColorGradient gradient = ColorGradient::Gauge();
     int engineIndex = 0;
     engine::Ref<engine::Sprite> sprite;
     float currentAmount = 0;

@@ -21,11 +21,7 @@ void GUI_Engine_Label::OnEnable() {
 void GUI_Engine_Label::Update() { Step(engine::Time::deltaTime()); }
 
 void GUI_Engine_Label::Step(float dt) {
-    const float target = getTargetValue();
-    if (currentAmount == target) return;
-    currentAmount = engine::Lerp(currentAmount, target, dt);
-    if (std::abs(currentAmount - target) < 0.01f) currentAmount = target;
-    Apply();
+    if (instruments::EaseToward(currentAmount, getTargetValue(), dt)) Apply();
 }
 
 void GUI_Engine_Label::Apply() {

@@ -9,8 +9,7 @@ class Engine;
 
 class GUI_Engine_Label : public GUI_UpdateEvery_Label {
 public:
-    ColorGradient gradient{{{0, engine::Color(0.3f, 1, 0.4f, 1)}, {0.8f, engine::Color(1, 0.8f, 0.2f, 1)},
-                            {1, engine::Color(1, 0.2f, 0.2f, 1)}}};
+    ColorGradient gradient = ColorGradient::Gauge();
     float currentAmount = 0;
     int engineIndex = 0;
     int scale = 321;

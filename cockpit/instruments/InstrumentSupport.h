@@ -37,6 +37,15 @@ inline float FoldDeviation(float h) {
     return h;
 }
 
+// Eases a shown amount toward its target over about a second, snapping once within 0.01;
+// false when it already stood there (nothing to redraw).
+inline bool EaseToward(float& current, float target, float dt) {
+    if (current == target) return false;
+    current = engine::Lerp(current, target, dt);
+    if (std::abs(current - target) < 0.01f) current = target;
+    return true;
+}
+
 // The level's telemetry, or null outside a level scene.
 StateManager* Telemetry();
 // The player vehicle: the level's, else the free flight's (through the input hub), else null.

@@ -94,6 +94,8 @@ struct ResizeTest : ::testing::Test {
     void SetUp() override {
         engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
         Master::ResetForTests();
+        engine::Screen::width = 1280;  // whatever an earlier test left
+        engine::Screen::height = 720;
     }
     void TearDown() override {
         engine::Screen::width = 1280;

@@ -17,11 +17,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "controls"))
-from make_controls_atlas import (Canvas, Sprite, circle, ring, rounded_box, segment, triangle,  # noqa: E402
-                                 DARK, EDGE, GREEN, AMBER, RED, CYAN, WHITE)
+from make_controls_atlas import (Canvas, Sprite, circle, ring, rounded_box, segment, triangle, pack,  # noqa: E402
+                                 WIDTH, HEIGHT, DARK, EDGE, GREEN, AMBER, RED, CYAN, WHITE)
 
-WIDTH, HEIGHT = 512, 512
-PAD = 2
 HUD = (0.35, 1.0, 0.5, 1)
 OFF = (0.25, 0.27, 0.3, 0.9)
 
@@ -270,21 +268,6 @@ SPRITES += [
     ("compass_pointer", (24, 60), compass_pointer),
 ]
 BORDERS = {"tape_window": (8, 8, 8, 8)}
-
-
-def pack(sizes):
-    """Shelf packing in the given order; returns top-left corners."""
-    x = y = shelf = 0
-    out = []
-    for w, h in sizes:
-        if x + w + 2 * PAD > WIDTH:
-            x, y, shelf = 0, y + shelf, 0
-        out.append((x + PAD, y + PAD))
-        x += w + 2 * PAD
-        shelf = max(shelf, h + 2 * PAD)
-    if y + shelf > HEIGHT:
-        raise SystemExit("the sprites do not fit the atlas")
-    return out
 
 
 def make_atlas():
