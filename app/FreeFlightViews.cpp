@@ -7,8 +7,12 @@
 #include "cockpit/CameraSmooth.h"
 #include "cockpit/CameraTouch.h"
 #include "cockpit/CockpitOrientation.h"
+#include "cockpit/ControlPanelManager.h"
 #include "cockpit/InputManager.h"
 #include "core/Master.h"
+#include "core/quality/QualitySet.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -30,6 +34,8 @@ void FreeFlightViews::Awake() {
         if (const float* z = std::any_cast<float>(&a)) Zoom(*z);
     });
     AnswerMessage("ResetView", [this] {
+        // The hub's pan too: the gestures ease on from it, and would swing the new view round.
+        if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->PanAngle = engine::Vec2(0);
         if (chase) chase->Reset();
         if (chaseTouch) chaseTouch->Reset();
         if (cockpitTouch) cockpitTouch->Reset();
@@ -68,6 +74,25 @@ void FreeFlightViews::SetView(int v) {
     }
     if (cockpitTouch) cockpitTouch->SetEnabled(interior);
     if (hub) hub->setZoom(0);
+    ShowPanels();
+}
+
+// The instruments are laid after the views exist: their groups are set once more on the first frame.
+void FreeFlightViews::Start() { ShowPanels(); }
+
+void FreeFlightViews::ShowPanels() {
+    // The level scene's panel manager, or the free flight's own instrument panel by name.
+    engine::SceneObject *hud = nullptr, *levels = nullptr;
+    if (ControlPanelManager* panel = ControlPanelManager::instance.get()) {
+        hud = panel->HUD.get();
+        levels = panel->HUDLevels.get();
+    } else if (engine::SceneObject* panel = sceneObject().scene().runtime().Find("ControlPanel")) {
+        hud = panel->FindChild("HUD");
+        levels = panel->FindChild("HUDLevels");
+    }
+    const bool detailed = QualitySet::GlobalLevel() > 1;
+    if (hud) hud->SetActive(view == 2 && detailed);
+    if (levels) levels->SetActive(view != 1 && detailed);
 }
 
 void FreeFlightViews::Update() {

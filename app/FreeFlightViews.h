@@ -32,10 +32,14 @@ public:
     // Shows the view (0 to kViews - 1), every look-around back at rest.
     void SetView(int v);
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
     void Zoom(float zoom);
+    // The instrument groups of the view, as a level shows them: the head-up display only in the
+    // head-up view, the tapes outside the 3-D cockpit.
+    void ShowPanels();
 };
 
 }  // namespace app

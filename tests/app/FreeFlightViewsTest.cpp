@@ -1,0 +1,80 @@
+// The free flight's three views: Tab through the hub steps chase, cockpit and head-up, keeps the
+// choice, and each view's camera draws; the look-around reaches the camera of the view.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/FreeFlight.h"
+#include "app/FreeFlightViews.h"
+#include "cockpit/CameraCockpitTouch.h"
+#include "cockpit/CameraSmooth.h"
+#include "cockpit/InputManager.h"
+#include "core/Master.h"
+#include "engine/Log.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "world/TW_Main.h"
+
+namespace {
+
+struct FreeFlightViewsTest : ::testing::Test {
+    void SetUp() override {
+        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
+            GTEST_SKIP() << "the height images are made by scripts/setup";
+        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
+        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
+        engine::Log::SetQuiet(true);
+        Master::ResetForTests();
+        TW_Main::Reset();
+    }
+    void TearDown() override {
+        Master::ResetForTests();
+        TW_Main::Reset();
+        engine::Log::SetQuiet(false);
+    }
+    static bool Draws(engine::SceneObject* o) {
+        auto* c = o ? o->GetComponent<engine::Camera>() : nullptr;
+        return c && c->isActiveAndEnabled();
+    }
+};
+
+TEST_F(FreeFlightViewsTest, TabStepsThroughChaseCockpitAndHeadUpAndKeepsTheChoice) {
+    Master::SetCameraView(1);
+    app::FreeFlight flight;
+    ASSERT_EQ(flight.Start({}), "");
+    engine::Runtime& rt = flight.runtime();
+    auto* views = rt.FindObjectsOfType<app::FreeFlightViews>().front();
+    EXPECT_EQ(views->view, 1) << "the saved view opens";
+    flight.Run(0.5);
+    engine::SceneObject* main = views->mainCamera.get();
+    engine::SceneObject* seat = views->seatCamera.get();
+    engine::SceneObject* inner = &views->cockpitTouch->sceneObject();
+    struct Case {
+        int view;
+        bool main, seat, inner;
+    } cases[] = {{2, false, true, false}, {0, true, false, false}, {1, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        flight.hub()->SetViewChanged();
+        flight.Run(0.1);
+        EXPECT_EQ(views->view, c.view);
+        EXPECT_EQ(Master::CameraView(), c.view);
+        EXPECT_EQ(Draws(main), c.main);
+        EXPECT_EQ(Draws(seat), c.seat);
+        EXPECT_EQ(Draws(inner), c.inner);
+    }
+    // In the cockpit the hub's pan goes to the cockpit look, not to the chase rig.
+    views->cockpitTouch->SetEnabled(false);  // no gestures easing it back here
+    flight.hub()->setPanAngle({0.5f, 0});
+    EXPECT_EQ(views->cockpitTouch->AngleX, 0.5f);
+    EXPECT_EQ(views->chase->AngleX, 0);
+    // Switching view puts every look back at rest.
+    flight.hub()->SetViewChanged();
+    EXPECT_EQ(views->cockpitTouch->AngleX, 0);
+    EXPECT_EQ(flight.hub()->PanAngle, engine::Vec2(0));
+}
+
+}  // namespace
