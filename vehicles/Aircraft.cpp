@@ -179,6 +179,9 @@ void Aircraft::DispatchPlaying() {
             break;
         case eAereoState::REFUELING: UpdateRefueling(); break;
         case eAereoState::INMARE:
+            // Afloat and nearly still: landed on the water.
+            if (engine::Magnitude(Velocity) < kAfloatStillSpeed) Stato = eAereoState::AMMARATO;
+            break;
         case eAereoState::AMMARATO: break;
     }
 }

@@ -73,6 +73,7 @@ public:
     static constexpr float kMinReplayInterval = 0.005f;  // s: the shortest real time a replay frame counts
     static constexpr float kAutoHookDistance = 6000;     // m from the carrier
     static constexpr float kAutoHookAngle = 50;          // degrees off the guidance heading
+    static constexpr float kAfloatStillSpeed = 1;        // m/s under which a vehicle afloat has landed on water
 
     // ---- Virtual operations, in slot order ----
     void Start() override;

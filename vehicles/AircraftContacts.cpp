@@ -47,6 +47,8 @@ void Aircraft::MeetSea() {
 
 void Aircraft::Atterraggio(engine::Collider* collider) {
     if (collider && LS::NeverContact(*collider)) return;
+    // The zone over the water only decides a touchdown; afloat or on a deck it is no obstacle.
+    if (collider && collider->name() == LS::OverOcean && Stato != eAereoState::INVOLO) return;
     // Over a landing zone the zone decides, not the surface the wheel happens to touch.
     engine::Collider* c = AircraftOver ? AircraftOver.get() : collider;
     const std::string name = c ? c->name() : std::string();

@@ -1,4 +1,5 @@
-// Contact triggers report surfaces, never zones, the sea object or markers.
+// Contact triggers report surfaces and the zone over open water (where a water landing is
+// decided), never the other zones, the sea object or markers.
 #include "vehicles/Pad.h"
 
 #include "core/Master.h"
@@ -7,7 +8,7 @@
 
 void Pad::Report(engine::Collider& other) {
     const std::string& name = other.name();
-    if (LandingSurface::IsZone(name) || LandingSurface::NeverContact(other) || name == LandingSurface::Ocean ||
+    if ((LandingSurface::IsZone(name) && name != LandingSurface::OverOcean) || LandingSurface::NeverContact(other) || name == LandingSurface::Ocean ||
         Master::GameState() == eGameState::GAMEOVER)
         return;
     if (Aircraft* vehicle = LandingSurface::ContactVehicle(sceneObject(), vehicle_)) vehicle->Atterraggio(&other);

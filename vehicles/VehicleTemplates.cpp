@@ -36,6 +36,7 @@
 #include "vehicles/EnginesManager.h"
 #include "vehicles/Hook.h"
 #include "vehicles/ShadowFollow.h"
+#include "vehicles/ShipTemplates.h"
 #include "vehicles/VehicleSounds.h"
 #include "vehicles/VerticalDust.h"
 #include "vehicles/Wheel.h"
@@ -530,4 +531,5 @@ void VehicleTemplates::Register() {
     }
     engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
     engine::Templates::Register(CharacterShadow::kTemplate, [](SceneObject& root) { BuildShadowHD(root); });
+    ShipTemplates::Register();
 }
