@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "world/TW_WeatherSet.h"
+
 namespace {
 std::function<SeaWaves()>& Source() {
     static std::function<SeaWaves()> source;
@@ -17,6 +19,11 @@ float SeaWaves::HeightAt(float x, float z, double t) const {
     return static_cast<float>(waveYMotion1 * std::sin(a) + waveYMotion2 * std::sin(b));
 }
 
-SeaWaves SeaSurface::Current() { return Source() ? Source()() : SeaWaves{}; }
+SeaWaves SeaSurface::Current() {
+    if (Source()) return Source()();
+    if (const TW_WeatherSet* w = TW_WeatherSet::instance.get())
+        return {w->waveFreq1, w->waveXMotion1, w->waveYMotion1, w->waveFreq2, w->waveXMotion2, w->waveYMotion2};
+    return SeaWaves{};
+}
 
 void SeaSurface::SetSource(std::function<SeaWaves()> source) { Source() = std::move(source); }

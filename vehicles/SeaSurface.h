@@ -17,8 +17,9 @@ class SeaSurface {
 public:
     SeaSurface() = delete;
 
-    // The wave values in force now: from the source set by the scene weather, else the defaults.
+    // The wave values in force now: from a source set here, else the scene weather's current
+    // (eased) sea, else the defaults.
     static SeaWaves Current();
-    // The scene weather hands its current values over through this; empty restores the defaults.
+    // Puts a sea of its own in place of the scene weather's (tests, tools); empty removes it.
     static void SetSource(std::function<SeaWaves()> source);
 };
