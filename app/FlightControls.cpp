@@ -11,11 +11,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/AircraftShip.h"
 
 namespace app {
 
 namespace {
 constexpr const char* kEasyLayout = "Controls/aircraft/Controls0";
+constexpr const char* kShipLayout = "Controls/ship/Controls0";
 }
 
 engine::SceneObject* AddFlightControls(FreeFlight& flight) {
@@ -33,8 +35,9 @@ engine::SceneObject* AddFlightControls(FreeFlight& flight) {
     engine::Runtime& rt = flight.runtime();
     engine::SceneObject& root = rt.CreateObject("Flight Controls UI");
     root.AddComponent<engine::UiRoot>();
-    engine::SceneObject* layout = rt.Instantiate(kEasyLayout, &root.transform());
-    if (!layout) engine::Log::Error("free flight: the control layout " + std::string(kEasyLayout) + " cannot be made");
+    const char* name = dynamic_cast<AircraftShip*>(vehicle) ? kShipLayout : kEasyLayout;
+    engine::SceneObject* layout = rt.Instantiate(name, &root.transform());
+    if (!layout) engine::Log::Error("free flight: the control layout " + std::string(name) + " cannot be made");
     return layout;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/AircraftShip.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
 #include "vehicles/VehicleTemplates.h"
@@ -226,8 +227,17 @@ std::string FreeFlight::Start(const Setup& setup) {
     engine::SceneObject* go = rt.Instantiate(tmpl, p, engine::Euler(0, heading, 0));
     Aircraft* a = go ? go->GetComponent<Aircraft>() : nullptr;
     if (!a) return "the vehicle template has no flight model";
+    const bool ship = dynamic_cast<AircraftShip*>(a) != nullptr;
+    if (ship) {
+        // A ship starts afloat on deep water off the nearest coast, heading along it, engines stopped.
+        std::optional<engine::Vec3> open = OpenSea(rt, *world_, p, 2000, heading);
+        if (!open) return "no open sea near the airport for a ship";
+        p = *open;
+        go->transform().SetEulerAngles(engine::Vec3(0, heading, 0));
+        if (!rt.Find("Ocean")) rt.CreateObject("Ocean");  // the sea the hull floats on
+    }
     a->SetPosition(p);
-    const float speed = setup.onRunway ? 0 : setup.speed;
+    const float speed = setup.onRunway || ship ? 0 : setup.speed;
     a->Velocita = speed;
     a->Stato = setup.onRunway ? eAereoState::ATERRA : eAereoState::INVOLO;
     a->LandingGearState = setup.onRunway ? eGearState::DOWN : eGearState::UP;
@@ -236,8 +246,9 @@ std::string FreeFlight::Start(const Setup& setup) {
     if (engine::Templates::Has("Aircrafts/" + setup.vehicle + "/Shadow"))
         rt.Instantiate("Aircrafts/" + setup.vehicle + "/Shadow");
     vehicle_.Reset(a);
-    // The runway's paved strip under the vehicle, a hand's breadth over the terrain.
-    {
+    // The runway's paved strip under the vehicle, a hand's breadth over the terrain (a ship
+    // starts at sea, away from both).
+    if (!ship) {
         engine::SceneObject& strip = rt.CreateObject("RunwayStrip");
         auto& mesh = strip.AddComponent<engine::MeshFilter>();
         auto paving = std::make_shared<engine::Material>();
@@ -251,14 +262,14 @@ std::string FreeFlight::Start(const Setup& setup) {
         runway.Lenght = airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500;
         runway.Offset = engine::Vec3(p.x, p.y - (setup.onRunway ? 1.8f : setup.height) + 0.15f, p.z);
         generator.BuildRunway({runway});
+        // Trees round the base, the same every run for the airport.
+        TreePatches::Site site{world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude),
+                               airport->Orientation, airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500};
+        site.centre.y = p.y;
+        TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     }
-    // Trees round the base, the same every run for the airport.
-    TreePatches::Site site{world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude), airport->Orientation,
-                           airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500};
-    site.centre.y = p.y;
-    TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     world_->Vehicle.Reset(go);
-    hub_->Potenza = setup.onRunway || setup.onCarrier ? 0 : setup.throttle;
+    hub_->Potenza = setup.onRunway || setup.onCarrier || ship ? 0 : setup.throttle;
     if (setup.onCarrier) {
         std::string carrierError = BoardCarrier(*a, p);
         if (!carrierError.empty()) return carrierError;

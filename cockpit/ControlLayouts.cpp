@@ -11,6 +11,7 @@
 #include "cockpit/bindings/GUI_FlapsSlider_Wgt.h"
 #include "cockpit/bindings/GUI_Gear_Wgt.h"
 #include "cockpit/bindings/GUI_Radar_Wgt.h"
+#include "cockpit/bindings/GUI_ThrottleShipSlider_Wgt.h"
 #include "cockpit/bindings/GUI_ThrottleSlider_Wgt.h"
 #include "cockpit/bindings/GUI_Vertical_Wgt.h"
 #include "cockpit/controls/SingleControlManager_Button.h"
@@ -159,7 +160,17 @@ void ControlLayouts::BuildSim(SceneObject& root) {
     AddKeysAndJoyBinder(root);
 }
 
+void ControlLayouts::BuildShip(SceneObject& root) {
+    root.AddComponent<engine::Widget>().size = Vec2(0);
+    // The middle of the lever is stop: the ship starts with its engines stopped.
+    AddLever<GUI_ThrottleShipSlider_Wgt>(root, "Throttle", Side::BottomLeft, Vec2(60, 150), 0.4f, 0.5f);
+    AddRadar(root, Vec2(-70, -70));
+    AddKeysAndJoyBinder(root);
+}
+
 void ControlLayouts::Register() {
     engine::Templates::Register("Controls/aircraft/Controls0", BuildEasy);
     engine::Templates::Register("Controls/aircraft/Controls1", BuildSim);
+    engine::Templates::Register("Controls/ship/Controls0", BuildShip);
+    engine::Templates::Register("Controls/ship/Controls1", BuildShip);
 }

@@ -1,6 +1,7 @@
 // The on-screen control layouts of the jets: "Controls/aircraft/Controls0" (Easy: throttle, gear,
 // flaps and radar) and "Controls/aircraft/Controls1" (Sim: adds the airbrake, the nozzle lever and
-// the vertical-flight switch), drawn from the control atlas.
+// the vertical-flight switch), and the ships' "Controls/ship/Controls0" and "Controls1" (the
+// throttle lever from full astern to full ahead, and the radar), drawn from the control atlas.
 #pragma once
 
 namespace engine {
@@ -13,4 +14,5 @@ public:
     static void Register();
     static void BuildEasy(engine::SceneObject& root);
     static void BuildSim(engine::SceneObject& root);
+    static void BuildShip(engine::SceneObject& root);
 };

@@ -179,12 +179,12 @@ T& Ship(SceneObject& root, const HullSpec& s) {
     return ship;
 }
 
-// Destroyer: 7 t a metre of length at 5 m draught, about 29 kn at full order.
-const HullSpec kTirna{"TIRNA", "TIRNA", 140, 13, 5, 7, 8, 2.6e7f, Vec3(1.5e6f, 3e6f, 1.6e5f), 0.05f, 1, 10, 180, 45, 25, -3.7f};
-// Carrier: 48,000 t, about 26 kn, a slow turn.
-const HullSpec kBramel{"BRAMEL", "BRAMEL", 230, 24, 8.7f, 17, 10, 1.1e8f, Vec3(6e6f, 1.5e7f, 8e5f), 0.05f, 1.4f, 10, 330, 80, 40, -5.8f};
+// Destroyer: 9,000 t, about 29 kn at full order, a minute to work up to it.
+const HullSpec kTirna{"TIRNA", "TIRNA", 140, 13, 5, 7, 8, 5.5e6f, Vec3(1.5e6f, 3e6f, 2.5e4f), 0.02f, 1, 10, 180, 45, 25, -3.7f};
+// Carrier: 48,000 t, about 27 kn, slow to gather way and to turn.
+const HullSpec kBramel{"BRAMEL", "BRAMEL", 230, 24, 8.7f, 17, 10, 1.5e7f, Vec3(6e6f, 1.5e7f, 1.2e4f), 0.02f, 1.4f, 10, 330, 80, 40, -5.8f};
 // Sail training ship: about 10 kn under engine, 12 kn under full sail on a reach.
-const HullSpec kLindorma{"LINDORMA", "LINDORMA", 72, 10, 7, 5.6f, 8, 6e6f, Vec3(1e6f, 1e6f, 1.2e5f), 0.05f, 1, 15, 120, 30, 20, -4};
+const HullSpec kLindorma{"LINDORMA", "LINDORMA", 72, 10, 7, 5.6f, 8, 2e6f, Vec3(1e6f, 1e6f, 4e4f), 0.02f, 1, 15, 120, 30, 20, -4};
 // Boat: 3 t, over 40 kn; a quick, light turn.
 const HullSpec kZodiac{"ZODIAC", "ZODIAC", 6, 1.6f, 0.45f, 0.6f, 4, 4.6e4f, Vec3(40, 60, 4), 0.05f, 3, 20, 8, 2.2f, 6, -0.2f};
 
@@ -194,7 +194,7 @@ void BuildLindorma(SceneObject& root, bool low) {
     auto& ship = Ship<Aircraft_LINDORMA>(root, s);
     ship.lowModel = low;
     ship.HasRetractableGear = true;  // the sails are its gear
-    ship.WindPower = 6e6f;
+    ship.WindPower = 1.3e6f;
     // Best on a reach, still good running, nothing into the wind.
     ship.WindResponseCurve.keys = {{0, 0.7f}, {0.3f, 0.9f}, {0.5f, 1}, {0.7f, 0.7f}, {0.83f, 0.25f}, {1, 0}};
     SceneObject& model = *ship.goModel;

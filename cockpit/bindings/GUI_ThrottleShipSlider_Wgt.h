@@ -1,4 +1,5 @@
-// The ship's throttle lever: the middle is stop, the lower half astern; no easing.
+// The ship's throttle lever: the middle is stop, the lower half astern; the engine order
+// follows the lever, and the sail training ship's lever has the telegraph's detents.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -14,8 +15,11 @@ public:
     float Potenza = 0;
     engine::Ref<engine::Slider> slider;
 
+    static constexpr int kTelegraphDetents = 7;
+    static constexpr float kTakenWithin = 0.01f;  // the order jumps to the lever when this close
+
     void Awake() override;
-    void Start() override { setByCurrentState(); }
+    void Start() override;
     void Update() override;
     void OnSliderChange();
     void setByCurrentState();

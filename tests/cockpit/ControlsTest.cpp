@@ -315,3 +315,34 @@ TEST_F(ControlsTest, EasyGearIgnoresTapsOnTheDeckAndWhileMoving) {
     gear.OnSwitchClick();
     EXPECT_FALSE(gear.Checked()) << "in flight it raises";
 }
+
+TEST_F(ControlsTest, TheShipsOrderFollowsItsLeverAndTheTelegraphStepsADetentAPress) {
+    Master::SetAircraft("TIRNA");
+    auto& ship = Lever<GUI_ThrottleShipSlider_Wgt>(0.5f);
+    Seconds(0.02f);
+    SliderOf(ship).SetValue(1);
+    EXPECT_FLOAT_EQ(ship.Potenza, 1);
+    Seconds(0.1f);
+    EXPECT_GT(hub->Potenza, 0.05f);
+    EXPECT_LT(hub->Potenza, 0.5f) << "followed a share of the way each frame";
+    Seconds(3);
+    EXPECT_FLOAT_EQ(hub->Potenza, 1) << "taken at once within 0.01";
+    SliderOf(ship).SetValue(0.33333f);
+    EXPECT_FLOAT_EQ(ship.Potenza, -0.333f) << "to the thousandth";
+
+    ship.SetEnabled(false);
+    hub->Potenza = 0;
+    Master::SetAircraft("LINDORMA");
+    auto& telegraph = Lever<GUI_ThrottleShipSlider_Wgt>(0.5f);
+    Seconds(0.02f);
+    EXPECT_EQ(SliderOf(telegraph).steps(), GUI_ThrottleShipSlider_Wgt::kTelegraphDetents);
+    std::vector<float> orders;
+    for (int i = 0; i < 4; ++i) {
+        Input::SetButton("Throttle Up", true);
+        Seconds(0.02f);
+        Input::SetButton("Throttle Up", false);
+        Seconds(0.02f);
+        orders.push_back(telegraph.Potenza);
+    }
+    EXPECT_EQ(orders, (std::vector<float>{0.333f, 0.667f, 1, 1}));
+}

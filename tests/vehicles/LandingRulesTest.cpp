@@ -272,10 +272,20 @@ TEST_F(LandingRules, ContactTriggersReportSurfacesOnly) {
     Pad& pad = jet->sceneObject().CreateChild("Skid").AddComponent<Pad>();
     Set(eAereoState::INVOLO, 40, 2);
     pad.OnTriggerEnter(Surface("Ocean"));
-    pad.OnTriggerEnter(Surface("over_Ocean", true));
+    pad.OnTriggerEnter(Surface("over_runway", true));
     EXPECT_EQ(jet->Stato, eAereoState::INVOLO);
     pad.OnTriggerStay(Surface("street"));
     EXPECT_EQ(jet->Stato, eAereoState::ATTERRAGGIO);
+
+    // The zone over open water is where a water landing is decided; afloat it is no obstacle.
+    SetUp();
+    Pad& skid = jet->sceneObject().CreateChild("Skid").AddComponent<Pad>();
+    Set(eAereoState::INVOLO, 40, 2);
+    skid.OnTriggerEnter(Surface("over_Ocean", true));
+    EXPECT_EQ(jet->Stato, eAereoState::AMMARAGGIO);
+    jet->Stato = eAereoState::INMARE;
+    skid.OnTriggerStay(Surface("over_Ocean", true));
+    EXPECT_EQ(jet->Stato, eAereoState::INMARE);
 
     SetUp();
     Pad& late = jet->sceneObject().CreateChild("Skid").AddComponent<Pad>();
