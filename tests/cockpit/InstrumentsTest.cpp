@@ -8,6 +8,9 @@
 #include "cockpit/instruments/AnalogicAlt.h"
 #include "cockpit/instruments/AnalogicSpeed.h"
 #include "cockpit/instruments/GUIIflols.h"
+#include "cockpit/instruments/GUIIls.h"
+#include "cockpit/instruments/hudfpm.h"
+#include "engine/render/Camera.h"
 #include "cockpit/instruments/GUIRadarHeading.h"
 #include "cockpit/instruments/GUISpeed.h"
 #include "cockpit/instruments/GUI_Compass_Target_Heading.h"
@@ -260,6 +263,34 @@ TEST_F(InstrumentsTest, FuelGaugeFirstShowsAfterASecondThenEveryTwentyOrAtOnce) 
     telemetry->FuelLeft = 0;
     gauge.UpdateImmediate();
     EXPECT_EQ(sprite.spriteName(), "FUEL_0");
+}
+
+TEST_F(InstrumentsTest, RadarExposureLightFollowsTheStateAndIgnoresUnknownOnes) {
+    SceneObject& o = rt.CreateObject("Exposure");
+    auto& sprite = o.AddComponent<Sprite>();
+    o.AddComponent<GUIIls>();
+    struct Case {
+        int state;
+        const char* sprite;
+    } cases[] = {{1, "RADAR_1"}, {3, "RADAR_3"}, {7, "RADAR_3"}, {-1, "RADAR_3"}, {0, "RADAR_0"}};
+    for (const Case& c : cases) {
+        telemetry->ILSState = c.state;
+        Seconds(0.42f);
+        EXPECT_EQ(sprite.spriteName(), c.sprite) << c.state;
+    }
+}
+
+TEST(HeadUp, FlightPathMarkerCentresWhenStillAndLeadsTheVelocity) {
+    Runtime rt;
+    auto& camera = rt.CreateObject("Camera").AddComponent<Camera>();
+    EXPECT_EQ(hudfpm::Goal(&camera, Vec3(0), Vec3(0, 0, 0.5f), 1280, 720), Vec2(0)) << "standing still";
+    EXPECT_EQ(hudfpm::Goal(nullptr, Vec3(0), Vec3(0, 0, 100), 1280, 720), Vec2(0));
+    Vec2 ahead = hudfpm::Goal(&camera, Vec3(0), Vec3(0, 0, 100), 1280, 720);
+    EXPECT_NEAR(ahead.x, 0, 0.5f);
+    EXPECT_NEAR(ahead.y, 0, 0.5f);
+    Vec2 climbingRight = hudfpm::Goal(&camera, Vec3(0), Vec3(20, 20, 100), 1280, 720);
+    EXPECT_GT(climbingRight.x, 50);
+    EXPECT_GT(climbingRight.y, 50);
 }
 
 TEST(Indicators, LandingLightsTable) {
