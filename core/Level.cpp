@@ -9,6 +9,7 @@
 #include "cockpit/CockpitOrientation.h"
 #include "cockpit/ControlPanelManager.h"
 #include "cockpit/GUIMessage.h"
+#include "cockpit/CockpitInstruments.h"
 #include "cockpit/GUITargetMarks.h"
 #include "cockpit/InputManager.h"
 #include "cockpit/RotateAR2.h"
@@ -152,6 +153,7 @@ void Level::Awake() {
 
     Shadow.Reset(rt.Instantiate("Aircrafts/" + templateModel + "/Shadow"));
     Cockpit.Reset(rt.Instantiate("Aircrafts/" + templateModel + "/Cockpit", Gui ? &Gui->transform() : nullptr));
+    if (Cockpit) CockpitInstruments::Build(*Cockpit);
     InnerCockpitCamera.Reset(rt.Find("innercockpitcamera"));
     CockpitCamera.Reset(vehicle->FindInDescendants("CockpitCamera"));
     if (QualitySet::GlobalLevel() <= 1)

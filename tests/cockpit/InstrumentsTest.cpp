@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cockpit/CockpitInstruments.h"
 #include "cockpit/GUIFuel.h"
 #include "cockpit/instruments/AnalogicAlt.h"
 #include "cockpit/instruments/AnalogicSpeed.h"
@@ -146,6 +147,23 @@ TEST_F(InstrumentsTest, ReadoutsRefreshFiveTimesASecondOnScaledTime) {
     rt.SetTimeScale(1);
     Seconds(0.22f);
     EXPECT_EQ(speed.text(), "300");
+}
+
+TEST_F(InstrumentsTest, CockpitPanelReadoutsShowTheTelemetryOnTextMeshes) {
+    telemetry->Altitude = 1000.4f * kFoot;
+    telemetry->Speed = 250.2f * 0.514444f;
+    SceneObject& cockpit = rt.CreateObject("Cockpit");
+    SceneObject& panel = cockpit.CreateChild("View").CreateChild("Panel");
+    CockpitInstruments::Build(cockpit);
+    rt.Frame(0.02f);
+    auto text = [&](const char* name) { return panel.FindChild(name)->GetComponent<TextMesh>()->label().text(); };
+    EXPECT_EQ(text("AltitudeText"), "1000");
+    EXPECT_EQ(text("SpeedText"), "250");
+    EXPECT_EQ(text("DistanceText"), "") << "no navigation target";
+
+    SceneObject& bare = rt.CreateObject("Bare cockpit");
+    CockpitInstruments::Build(bare);
+    EXPECT_TRUE(bare.children().empty()) << "a cockpit without a panel gets no readouts";
 }
 
 TEST(Gauges, SpeedShowsRedOnlyWhenFlyingNearTheStall) {
