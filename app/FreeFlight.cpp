@@ -33,6 +33,7 @@
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
+#include "world/TW_TerrainManagerPolar.h"
 #include "world/RunwayGenerator.h"
 #include "world/TreePatches.h"
 #include "world/TW_WorldManager.h"
@@ -212,6 +213,10 @@ std::string FreeFlight::Start(const Setup& setup) {
     sea.waveHeight = 1.2f;
     sea.waveLength = 35;
     sea.waveDirection = 60;
+    // Near the pole the scene's north-up meridian is the airport's, so the longitudes the flight
+    // reports run on from where it started.
+    if (auto* polar = dynamic_cast<TW_TerrainManagerPolar*>(world_->TerrainManagerPolar.get()))
+        polar->polarStartLongitude = airport->Longitude;
     world_->LoadWorld(airport->Latitude, airport->Longitude);
     for (int i = 0; i < 600 && world_->IsLoading(); ++i) rt.Frame(kStep);
     if (world_->IsLoading()) return "the terrain did not load";

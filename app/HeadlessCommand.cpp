@@ -8,6 +8,7 @@
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "engine/Random.h"
+#include "world/TW_WorldManager.h"
 
 namespace app {
 
@@ -31,10 +32,24 @@ int RunPlayItem(const Options& o) {
     return 0;
 }
 
+// Prints one line whenever the world switches its terrain, for as long as it lives.
+class TerrainModeLines {
+public:
+    TerrainModeLines()
+        : token_(TW_WorldManager::TerrainModeChanged.Subscribe([](TW_TerrainMode mode, const std::string& zone) {
+              std::printf("%s\n", TW_WorldManager::TerrainModeLine(mode, zone).c_str());
+          })) {}
+    ~TerrainModeLines() { TW_WorldManager::TerrainModeChanged.Unsubscribe(token_); }
+
+private:
+    int token_;
+};
+
 }  // namespace
 
 int RunHeadless(const Options& o) {
     if (!Startup(o)) return 1;
+    TerrainModeLines terrainLines;
     if (o.seed) engine::Random::InitState(*o.seed);
     Master::EnsureStarted();
     if (o.playItem) {

@@ -1,10 +1,11 @@
 // Fuzzes the world database texts: lines and fields, their numbers, and the airport, city and
-// building records read from every line.
+// building records and the zone element lines read from every line.
 #include "fuzz/FuzzInput.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Building.h"
 #include "world/TW_City.h"
 #include "world/TW_WorldText.h"
+#include "world/TW_ZoneElement.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::Quiet();
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto airport = TW_Airport::Parse(line)) airport->MenuDescription();
         TW_City::Parse(line);
         TW_Building::Parse(line);
+        TW_ZoneElement::Parse(line);
     }
     return 0;
 }

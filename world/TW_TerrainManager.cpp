@@ -34,6 +34,17 @@ engine::Image TW_TerrainManager::MakeHeightNoise() {
     return img;
 }
 
+void TW_TerrainManager::MatchNoiseEdges(std::vector<float>& noise) {
+    if (noise.size() < 65 * 65) return;
+    // Every tile adds the same pattern, so a tile's east edge meets its neighbour's west edge only
+    // when the pattern's last column repeats its first (and the same north to south); otherwise
+    // the seam opens into a crack that shows the sky.
+    for (int i = 0; i < 65; ++i) {
+        noise[i * 65 + 64] = noise[i * 65];
+        noise[64 * 65 + i] = noise[i];
+    }
+}
+
 TW_TerrainManager& TW_TerrainManager::Create(engine::SceneObject& parent) {
     engine::SceneObject& root = parent.CreateChild("TerrainManager");
     // Sea level (1130 m of terrain height) at scene height 0.
@@ -56,6 +67,7 @@ void TW_TerrainManager::Initialize() {
     Noise.assign(65 * 65, 0.0f);
     for (int row = 0; row < 65; ++row)
         for (int col = 0; col < 65; ++col) Noise[row * 65 + col] = 2.0f * heightNoise->GetPixel(col, row).a;
+    MatchNoiseEdges(Noise);
     for (int i = 0; i < 9; ++i) {
         terrainPart[i % 3][i / 3] = Terrains[i];
         if (TW_TerrainPart* t = Terrains[i].get()) t->Init(this);

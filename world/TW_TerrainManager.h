@@ -72,6 +72,8 @@ public:
     // A 65 × 65 pattern of gentle relief in the alpha channel: at most 2 % of a tile's height
     // scale before the doubling, so noise adds at most a few per cent of the sampled height.
     static engine::Image MakeHeightNoise();
+    // Makes the last column and row of a 65 x 65 pattern repeat the first, so tiles meet.
+    static void MatchNoiseEdges(std::vector<float>& noise);
     // Builds the manager under parent with its nine tiles (the manager's y puts sea level at 0).
     static TW_TerrainManager& Create(engine::SceneObject& parent);
 

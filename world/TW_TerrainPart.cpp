@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HeightfieldCollider.h"
 #include "world/BundleCache.h"
+#include "world/TW_AirportGround.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManager.h"
 #include "world/TW_WorldGrid.h"
@@ -193,6 +194,7 @@ void TW_TerrainPart::Unload() {
 }
 
 void TW_TerrainPart::LoadTerrain(int offsetx, int offsety) {
+    if (PartGOHD) PartGOHD->SetActive(false);
     DestroyTerrainElements();
     LoadTerrainStep1(offsetx, offsety);
     LoadTerrainStep2(offsetx, offsety);
@@ -202,6 +204,7 @@ void TW_TerrainPart::LoadTerrain(int offsetx, int offsety) {
 
 engine::Routine TW_TerrainPart::loadTerrain(int offsetx, int offsety, float delay) {
     if (PartGOSD) PartGOSD->SetActive(false);
+    if (PartGOHD) PartGOHD->SetActive(false);
     Unload();
     co_await engine::WaitForSeconds(delay);
     LoadTerrainStep1(offsetx, offsety);
@@ -273,9 +276,42 @@ void TW_TerrainPart::LoadTerrainStep1(int offsetx, int offsety) {
     for (size_t i = 0; i < splatsw.size() && i < 4; ++i) offset(splatsw[i]);
 }
 
+void TW_TerrainPart::BuildHDTerrain(float size) {
+    if (PartGOSD) PartGOSD->SetActive(false);
+    PartTerrainData->SetHeightmapResolution(HeightResolution);
+    PartTerrainData->SetSize(Vec3(size, VerticalSize, size));
+    PartTerrainData->SetHeights(Data);
+    PartTerrainData->SetTerrainLayers(splatsw);
+    // The terrain object of the last load goes: one fresh object per load.
+    if (PartGOHD && !PartGOHD->destroyed()) engine::Runtime::Current().Destroy(PartGOHD.get());
+    SceneObject& go = sceneObject().CreateChild("TerrainHD");
+    go.SetLayer(TerrainLayer);
+    go.transform().SetLocalPosition(Vec3(0));
+    auto& terrain = go.AddComponent<engine::Terrain>();
+    terrain.terrainData = PartTerrainData;
+    terrain.materialTemplate = PartTerrainSD ? PartTerrainSD->materialTemplate : nullptr;
+    terrain.treeBillboardDistance = 0;
+    terrain.treeDistance = QualitySet::TreeDistance();
+    terrain.treeMaximumFullLODCount = 500;
+    terrain.basemapDistance = 12000;
+    std::vector<float> metres(Data.size());
+    for (size_t i = 0; i < Data.size(); ++i) metres[i] = Data[i] * VerticalSize;
+    const float cell = size / (HeightResolution - 1);
+    go.AddComponent<engine::HeightfieldCollider>().SetHeights(HeightResolution, HeightResolution, std::move(metres),
+                                                              engine::Vec2(cell, cell));
+    PartGOHD.Reset(&go);
+    partTerrainHD_.Reset(&terrain);
+    loaded = true;
+}
+
 void TW_TerrainPart::LoadTerrainStep2(int, int) {
-    if (!PartTerrainDataSD || Data.empty()) return;
+    if (Data.empty()) return;
     const float size = TileSize();
+    if (IsHD && PartTerrainData) {
+        BuildHDTerrain(size);
+        return;
+    }
+    if (!PartTerrainDataSD) return;
     PartTerrainDataSD->SetSize(Vec3(size, VerticalSize, size));
     PartTerrainDataSD->SetHeights(Data);
     PartTerrainDataSD->SetTerrainLayers(HasWater ? splatsw : splats);
@@ -302,6 +338,7 @@ std::string TW_TerrainPart::terrainName(int offsetx, int offsety, int splatNumbe
 }
 
 void TW_TerrainPart::LoadTerrainStep3(int offsetx, int offsety) {
+    if (IsHD && PartTerrainData) return;  // the scene's own data keeps its mix
     engine::TerrainData* td = PartTerrainDataSD.get();
     if (!td || ColorData.empty()) return;
     constexpr int m = MixResolution;
@@ -397,30 +434,38 @@ void TW_TerrainPart::RefreshTerrainElements(int offsetx, int offsety) {
     }
     for (auto& ap : wm->Airports) {
         if (!ap || !area.Contains(ap->Longitude, ap->Latitude)) continue;
-        if (!BundleCache::FindTemplate("tworld/airports", ap->Ident, kBundle)) continue;  // most airports have none
-        Log::Info("Loading airport:" + ap->Ident);
-        SceneObject* o = BundleCache::Instantiate("tworld/airports", ap->Ident, kBundle, place(ap->Latitude, ap->Longitude),
-                                                  engine::kIdentity, &Elements->transform());
-        if (!o) continue;
-        o->SetName("Airport");
-        wm->InstantiatedElements.emplace_back(o);
-        if (o->children().empty()) continue;
-        SceneObject* container = o->children().front().get();
-        container->SetName(ap->Ident);
-        // The airport's named target for navigation and markers: named before it registers.
-        container->SetActive(false);
-        auto& tag = container->AddComponent<TargetTag>();
-        tag.Name = ap->Ident;
-        tag.IsWaypoint = true;
-        container->SetActive(true);
-        if (SceneObject* pieces = container->FindInDescendants("Pieces", false))
-            for (auto& child : pieces->children())
-                BundleCache::Instantiate("tworld/pieces", child->name(), kBundle, child->transform().position(),
-                                         child->transform().rotation(), &child->transform());
-        TW_Main::LoadAdditionalObjecs(ap->Ident, container->transform());
-        PlaceRunwayHalos(*container);
-        if (QualitySet::GlobalLevel() <= 1)
-            if (SceneObject* buildings = container->FindInDescendants("Buildings", true))
-                engine::Runtime::Current().Destroy(buildings);
+        SceneObject* container = PlaceAirport(ap->Ident, place(ap->Latitude, ap->Longitude), Elements->transform());
+        if (container) TW_Main::LoadAdditionalObjecs(ap->Ident, container->transform());
     }
+}
+
+SceneObject* TW_TerrainPart::PlaceAirport(const std::string& ident, const Vec3& position, engine::Transform& parent) {
+    TW_WorldManager* wm = TW_WorldManager::instance();
+    if (!BundleCache::FindTemplate("tworld/airports", ident, kBundle)) return nullptr;  // most airports have none
+    Log::Info("Loading airport:" + ident);
+    SceneObject* o = BundleCache::Instantiate("tworld/airports", ident, kBundle, position, engine::kIdentity, &parent);
+    if (!o) return nullptr;
+    o->SetName("Airport");
+    if (wm) wm->InstantiatedElements.emplace_back(o);
+    if (o->children().empty()) return nullptr;
+    SceneObject* container = o->children().front().get();
+    container->SetName(ident);
+    // The airport's named target for navigation and markers: named before it registers.
+    container->SetActive(false);
+    auto& tag = container->AddComponent<TargetTag>();
+    tag.Name = ident;
+    tag.IsWaypoint = true;
+    container->SetActive(true);
+    if (SceneObject* pieces = container->FindInDescendants("Pieces", false))
+        for (auto& child : pieces->children())
+            BundleCache::Instantiate("tworld/pieces", child->name(), kBundle, child->transform().position(),
+                                     child->transform().rotation(), &child->transform());
+    PlaceRunwayHalos(*container);
+    // Settled on the ground now, not at its first frame: whoever places a vehicle on the runway
+    // right after the load finds the runway where it will stay.
+    if (auto* ground = container->GetComponent<TW_AirportGround>()) ground->SetDown();
+    if (QualitySet::GlobalLevel() <= 1)
+        if (SceneObject* buildings = container->FindInDescendants("Buildings", true))
+            engine::Runtime::Current().Destroy(buildings);
+    return container;
 }

@@ -32,7 +32,12 @@ public:
     engine::Ref<engine::SceneObject> PartGOSD;
     engine::Ref<engine::Terrain> PartTerrainSD;
     std::shared_ptr<engine::TerrainData> PartTerrainDataSD;
-    engine::Terrain* PartTerrain() const { return PartTerrainSD.get(); }
+    // The variant that builds a fresh terrain object from PartTerrainData at every load (its
+    // PartGOHD), for scenes that set IsHD; PartGOSD then stays hidden.
+    bool IsHD = false;
+    std::shared_ptr<engine::TerrainData> PartTerrainData;
+    engine::Ref<engine::SceneObject> PartGOHD;
+    engine::Terrain* PartTerrain() const { return IsHD && partTerrainHD_ ? partTerrainHD_.get() : PartTerrainSD.get(); }
     engine::Ref<engine::SceneObject> CloudsTransform, Elements;
     engine::MaterialPtr terrainMaterialHigh, terrainMaterialMedium;
     engine::Ref<TW_TerrainManager> TerrainManager;
@@ -74,6 +79,11 @@ public:
     static float HaloSpacing();
     // Halos in pairs along every "over_runway" child of an airport container, from its box's size.
     static void PlaceRunwayHalos(engine::SceneObject& container);
+    // An airport's template ("tworld/airports/{ident}") at a scene position under parent, with its
+    // pieces, halos and named target; gives the container named after the airport (where its
+    // level extra objects go), or null when the airport has no template.
+    static engine::SceneObject* PlaceAirport(const std::string& ident, const engine::Vec3& position,
+                                             engine::Transform& parent);
 
     float CalculatePixelFromLatitude(float latitude) const;
     float CalculatePixelFromLongitude(float longitude) const;
@@ -85,6 +95,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void BuildHDTerrain(float size);
+    engine::Ref<engine::Terrain> partTerrainHD_;
     float TileSize() const;
     void BuildLayerSets();
 };

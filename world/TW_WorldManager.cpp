@@ -18,6 +18,9 @@
 #include "world/TW_AirportTemplate.h"
 #include "world/TW_BuildingTemplates.h"
 #include "world/TW_TerrainManager.h"
+#include "world/TW_TerrainManagerHD.h"
+#include "world/TW_TerrainManagerPolar.h"
+#include "world/TW_ZoneHDTemplates.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_TerrainModeManager.h"
 #include "world/TW_WorldGrid.h"
@@ -52,6 +55,8 @@ TW_WorldManager& TW_WorldManager::CreateWorld(engine::Scene& scene) {
     auto& wm = root.AddComponent<TW_WorldManager>();
     wm.Airs.Reset(&scene.CreateObject("Airs"));
     wm.TerrainManager.Reset(&TW_TerrainManager::Create(root));
+    wm.TerrainManagerPolar.Reset(&TW_TerrainManagerPolar::Create(root));
+    wm.TerrainManagerHD.Reset(&TW_TerrainManagerHD::Create(root));
     return wm;
 }
 
@@ -82,6 +87,7 @@ void TW_WorldManager::Awake() {
     owner_ = true;
     TW_Main::Init();
     TW_AirportTemplate::RegisterStandard();
+    TW_ZoneHDTemplates::Register();
     InstantiatedElements.clear();
     if (!settings) {
         settings = BundleCache::LoadImage(TW_WorldPart::HeightsFolder, "settings", TW_WorldPart::Bundle);
@@ -137,9 +143,18 @@ bool TW_WorldManager::IsLoading() const {
     return m && m->IsLoading();
 }
 
+std::string TW_WorldManager::TerrainModeLine(TW_TerrainMode mode, const std::string& zone) {
+    const char* names[] = {"None", "Standard", "Polar", "HD", "Static"};
+    const int i = static_cast<int>(mode);
+    std::string line = std::string("terrain=") + (i >= 0 && i < 5 ? names[i] : "None");
+    if (!zone.empty()) line += " zone=" + zone;
+    return line;
+}
+
 void TW_WorldManager::SwitchMode(TW_TerrainMode mode) {
     const TW_TerrainMode from = TerrainMode;
     TerrainMode = mode;
+    if (from != mode) TerrainModeChanged.Invoke(mode, mode == TW_TerrainMode::HD && CurrentZoneHD ? CurrentZoneHD->ID : "");
     if (from == mode || from == TW_TerrainMode::None || from == TW_TerrainMode::Static || mode == TW_TerrainMode::Static)
         return;
     engine::Behaviour* b = ManagerBehaviour(from);

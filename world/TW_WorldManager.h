@@ -88,6 +88,11 @@ public:
     // keeps the vehicle's last position (the telemetry, the flight model) moves it by the same
     // amount and derives no jump in speed.
     static inline engine::Event<const engine::Vec3&> VehicleShifted;
+    // Fired when a load switches the terrain mode, with the zone's id in a high-detail zone
+    // (empty otherwise), so a headless run can say which ground it flies over.
+    static inline engine::Event<TW_TerrainMode, const std::string&> TerrainModeChanged;
+    // "terrain=HD zone=LIBG_HD", "terrain=Polar", "terrain=Standard", "terrain=Static".
+    static std::string TerrainModeLine(TW_TerrainMode mode, const std::string& zone);
 
     // The height of the terrain (layer 15) below a scene point, or nullopt where there is none.
     static std::optional<float> GroundHeight(float x, float z);
@@ -97,7 +102,8 @@ public:
     static float CalculateLatitudeFromPixel(float py);
     static float CalculateLongitudeFromPixel(float px);
 
-    // The world of a level scene: the manager, the air node "Airs" and the standard terrain.
+    // The world of a level scene: the manager, the air node "Airs" and the standard, polar and
+    // high-detail terrains.
     static TW_WorldManager& CreateWorld(engine::Scene& scene);
     // The templates the terrain loads by name ("tworld/scene/cloud"); called once at start-up.
     static void RegisterTemplates();
