@@ -243,14 +243,20 @@ Vec3 Rigidbody::GetRelativePointVelocity(const Vec3& localPoint) const {
     return GetPointVelocity(position() + rotation() * (transform().lossyScale() * localPoint));
 }
 
+// Code that moved the object since the last step has not reached the body yet: the object's own
+// pose is the current one (or a turn right after a move would put the object back).
+bool Rigidbody::MovedByCode() const {
+    return transform().position() != writtenPos_ || transform().rotation() != writtenRot_;
+}
+
 Vec3 Rigidbody::position() const {
-    if (!world_) return transform().position();
+    if (!world_ || MovedByCode()) return transform().position();
     btTransform o = body_->getWorldTransform() * bt::Pose(comOffset_, principal_).inverse();
     return FromBt(o.getOrigin());
 }
 
 Quat Rigidbody::rotation() const {
-    if (!world_) return transform().rotation();
+    if (!world_ || MovedByCode()) return transform().rotation();
     btTransform o = body_->getWorldTransform() * bt::Pose(comOffset_, principal_).inverse();
     return bt::RotationOf(o);
 }

@@ -117,6 +117,7 @@ public:
     void OnDetached() override;
 
 private:
+    bool MovedByCode() const;
     friend class PhysicsWorld;
     friend class WheelCollider;
     void ApplyMassProps();

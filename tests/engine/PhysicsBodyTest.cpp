@@ -176,6 +176,13 @@ TEST_F(PhysicsBodyTest, TransformMovedByCodeTeleportsWithoutInventingSpeed) {
     rt.Frame(kDt);
     ExpectVec(rb.velocity(), {1, 0, 0}, 1e-5f);
     EXPECT_NEAR(rb.transform().eulerAngles().y, 45, 1e-3f);
+    // A turn of the body right after code moved its object, before a step: the move stands.
+    rb.transform().SetPosition({200, 0, 50});
+    ExpectVec(rb.position(), {200, 0, 50}, 1e-5f);
+    rb.SetRotation(Euler(0, 90, 0));
+    ExpectVec(rb.transform().position(), {200, 0, 50}, 1e-5f);
+    rt.Frame(kDt);
+    ExpectVec(rb.transform().position(), {200 + kDt, 0, 50}, 1e-3f);
 }
 
 TEST_F(PhysicsBodyTest, BodyParentedUnderAMovingTurningBodyRidesWithItWithoutGainingSpeed) {
