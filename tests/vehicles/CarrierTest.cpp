@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "FlightFixture.h"
 #include "core/AircraftItem.h"
@@ -297,6 +298,157 @@ TEST(Carrier, HookUpRollsOutAndAFastTouchdownIsABolter) {
         EXPECT_FALSE(jet.Crashed());
         EXPECT_GT(jet.transform().position().y, 5) << "flying, not in the sea";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A pilot of scripted inputs for the hover by the moving ship: the throttle holds a height, the
+// stick tilts the jet a few degrees toward the speed it wants relative to the ship, which comes
+// from the distance to a point in the carrier's frame (or is given outright along the heading).
+struct ShipHoverPilot {
+    DeckWorld& w;
+    Aircraft& jet;
+    Vec3 target{0};             // in the carrier's frame
+    float height = 0;           // wanted world height
+    float sink = 0;             // m/s the wanted height comes down
+    float maxSpeed = 6;         // relative to the ship, m/s
+    float forwardSpeed = -1;    // when 0 or more: this speed along the heading, not the target's
+    float integral = 0, forwardTrim = 0, lastPitch = 0, lastBank = 0, lastForward = 0, accelSmooth = 0;
+
+    static float Signed180(float a) { return a > 180 ? a - 360 : a; }
+
+    void Step() {
+        const Vec3 p = jet.transform().position();
+        const Vec3 v = jet.Velocity;
+        const Vec3 ship = w.carrier->BodyVelocity();
+        height -= sink * FlightWorld::kStep;
+        const float e = height - p.y;
+        integral = engine::Clamp(integral + e * FlightWorld::kStep, -20.0f, 20.0f);
+        w.Throttle(engine::Clamp(0.85f + 0.05f * e - 0.12f * (v.y + sink) + 0.01f * integral, 0.0f, 1.0f));
+
+        const float h = jet.transform().eulerAngles().y * engine::kDeg2Rad;
+        const Vec3 fwd(std::sin(h), 0, std::cos(h)), right(std::cos(h), 0, -std::sin(h));
+        const Vec3 toGo = w.carrierGo->transform().TransformPoint(target) - p;
+        const Vec3 rel = v - ship;
+        const float vf = forwardSpeed >= 0 ? forwardSpeed
+                                           : engine::Clamp(0.15f * engine::Dot(toGo, fwd), -maxSpeed, maxSpeed);
+        const float vr = engine::Clamp(0.25f * engine::Dot(toGo, right), -maxSpeed, maxSpeed);
+        const Vec3 angles = jet.transform().eulerAngles();
+        const float pitch = Signed180(angles.x), bank = -Signed180(angles.z);  // nose down, right wing down
+        const float pitchRate = (pitch - lastPitch) / FlightWorld::kStep, bankRate = (bank - lastBank) / FlightWorld::kStep;
+        lastPitch = pitch;
+        lastBank = bank;
+        // The nose-down trim that keeps up with the ship against the drag builds up slowly,
+        const float forwardError = vf - engine::Dot(rel, fwd);
+        // and the speed's change damps the slow swing of that loop.
+        forwardTrim = engine::Clamp(forwardTrim + 0.3f * forwardError * FlightWorld::kStep, -6.0f, 6.0f);
+        const float accel = (engine::Dot(rel, fwd) - lastForward) / FlightWorld::kStep;
+        lastForward = engine::Dot(rel, fwd);
+        accelSmooth += (accel - accelSmooth) * 0.05f;
+        const float pitchWanted = engine::Clamp(2 * forwardError + forwardTrim - 6 * accelSmooth, -8.0f, 8.0f);
+        const float bankWanted = engine::Clamp(4.0f * (vr - engine::Dot(rel, right)), -12.0f, 12.0f);
+        w.Stick(engine::Clamp(0.08f * (bankWanted - bank) - 0.05f * bankRate, -0.6f, 0.6f),
+                engine::Clamp(0.06f * (pitchWanted - pitch) - 0.03f * pitchRate, -0.5f, 0.5f));
+    }
+    // The target point's distance, level, in metres.
+    float Off() const {
+        Vec3 d = w.carrierGo->transform().TransformPoint(target) - jet.transform().position();
+        d.y = 0;
+        return engine::Magnitude(d);
+    }
+};
+
+TEST(Carrier, HarrierFliesFromTheTaxiSpotAroundTheShipToAnArrestedLanding) {
+    DeckWorld w;
+    w.level->AircraftItem->Vertical = true;
+    Aircraft& jet = w.Spawn("HAR", Vec3(0, 300, 0), 0, 0, eGearState::DOWN);
+    w.Board(jet);
+    w.Frames(1);
+    auto& har = dynamic_cast<Aircraft_HAR&>(jet);
+    LevelStep_TakeOffCarrierTaxi takeOff;
+    takeOff.Distance = 150;
+    LevelStep_LandingCarrier landing;
+    LevelStep* step = &takeOff;
+    step->Init();
+    ShipHoverPilot pilot{w, jet};
+    bool piloting = false;
+    std::string phase = "taxi spot";
+    auto fly = [&](float seconds, const std::function<bool()>& until = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds / FlightWorld::kStep + 0.5f); ++i) {
+            if (until && until()) return true;
+            if (piloting) pilot.Step();
+            w.Frames(1);
+            step->Update();
+            if (step == &takeOff && takeOff.Accomplished) {
+                step = &landing;
+                step->Init();
+            }
+            if (jet.Crashed() || (piloting && jet.Stallo)) {
+                ADD_FAILURE() << phase << ": crashed or stalled, state " << static_cast<int>(jet.Stato);
+                return false;
+            }
+        }
+        return !until;
+    };
+
+    // On the taxi spot, moving with the ship, the nozzles half down.
+    ASSERT_TRUE(fly(2));
+    EXPECT_EQ(w.hub->Vertical, 45) << "the carrier take-off's nozzle command";
+    EXPECT_FLOAT_EQ(har.verticalEngineAngle, 45);
+    ASSERT_EQ(jet.Stato, eAereoState::APPONTATO) << "settled on the deck";
+    EXPECT_LT(engine::Distance(w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position()),
+                               w.carrier->TaxiPosition), 1);
+
+    // Straight up to 30 m over the deck, and a hover beside the island.
+    w.hub->setVertical(90);
+    ASSERT_TRUE(fly(2));
+    phase = "vertical take-off";
+    const float deck = 17;
+    pilot.target = w.carrierGo->transform().InverseTransformPoint(jet.transform().position());
+    pilot.height = deck + 30;
+    piloting = true;
+    ASSERT_TRUE(fly(15));
+    ASSERT_EQ(jet.Stato, eAereoState::INVOLO);
+    EXPECT_EQ(jet.transform().parent(), nullptr);
+    EXPECT_NEAR(jet.transform().position().y, deck + 30, 3);
+    EXPECT_LT(pilot.Off(), 15) << "kept near the spot as the ship moved";
+
+    // Around the ship: out to port, ahead, back down the port side and round behind the stern.
+    phase = "circuit";
+    for (Vec3 corner : {Vec3(-90, 0, -20), Vec3(-90, 0, 160), Vec3(-90, 0, -260), Vec3(-3, 0, -260)}) {
+        pilot.target = corner;
+        ASSERT_TRUE(fly(120, [&] { return pilot.Off() < 6; })) << "toward " << corner.x << " " << corner.z;
+    }
+    EXPECT_TRUE(takeOff.Accomplished) << "flew clear of the carrier";
+    EXPECT_EQ(step, &landing);
+
+    // The approach: along the landing line at a walking pace over the ship, hook down, sinking
+    // onto the deck short of the wires; the hook takes the first wire it crosses.
+    phase = "approach";
+    jet.SetHookEnabled(true);
+    pilot.height = deck + 8;
+    ASSERT_TRUE(fly(15));
+    pilot.forwardSpeed = 4;
+    pilot.target = Vec3(-3, 0, 0);
+    ASSERT_TRUE(fly(60, [&] { return w.carrierGo->transform().InverseTransformPoint(jet.transform().position()).z > -120; }));
+    pilot.sink = 1.5f;
+    ASSERT_TRUE(fly(20, [&] { return jet.Stato != eAereoState::INVOLO; })) << "never touched down";
+    phase = "arrest";
+    piloting = false;
+    w.Throttle(0);
+    w.Stick(0, 0);
+    EXPECT_TRUE(fly(10, [&] { return landing.Accomplished; })) << "state " << static_cast<int>(jet.Stato);
+    EXPECT_EQ(jet.WireNumber, 1) << "the first wire";
+    EXPECT_EQ(jet.Stato, eAereoState::APPONTATO);
+    // Released and parked, it keeps its spot on the rocking deck.
+    ASSERT_TRUE(fly(3));
+    const Vec3 spot = w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position());
+    ASSERT_TRUE(fly(8));
+    EXPECT_FALSE(jet.Agganciato);
+    EXPECT_EQ(jet.Stato, eAereoState::APPONTATO);
+    EXPECT_LT(engine::Distance(spot, w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position())), 0.3f);
 }
 
 }  // namespace
