@@ -148,6 +148,8 @@ void AddKeysAndJoyBinder(SceneObject& root) {
 
 void ControlLayouts::BuildEasy(SceneObject& root) {
     AddCommon(root);
+    // The nozzle lever, so a vectored-thrust jet can hover and land on a deck in this layout too.
+    AddLever<GUI_Vertical_Wgt>(root, "Vertical", Side::BottomRight, Vec2(-200, 180), 0.3f, 1);
     AddKeysAndJoyBinder(root);
 }
 

@@ -246,7 +246,19 @@ void BuildNozzles(SceneObject& model, Aircraft& a, const std::function<SceneObje
     if (!f35) return;
     const Vec3 axis(0, 0.1f, -7.1f);
     f35->VerticalEngine2.Reset(&NozzleSet(model, "VerticalEngine2", axis, {}));
-    f35->TopPropeller.Reset(&Part(model, "TopPropeller", Vec3(0, 0.4f, 1.6f), false));
+    // The lift fan behind the cockpit under its door: a hub and two crossed blades that spin about
+    // the fan's upright axis, just under the skin (the body's top is about 0.82 m up there).
+    SceneObject& fan = Part(model, "TopPropeller", Vec3(0, 0.4f, 1.6f), false);
+    f35->TopPropeller.Reset(&fan);
+    const engine::Color fanGrey{0.22f, 0.22f, 0.24f, 1};
+    SceneObject& fanHub = Part(fan, "LiftFanHub", Vec3(0, 0.4f, 0));
+    fanHub.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+    Shape(fanHub, engine::Primitives::Cylinder(0.18f, 0.06f, 12, fanGrey));
+    for (float yaw : {0.0f, 90.0f}) {
+        SceneObject& blade = Part(fan, "LiftFanBlade" + std::to_string(static_cast<int>(yaw)), Vec3(0, 0.4f, 0));
+        blade.transform().SetLocalEulerAngles(Vec3(0, yaw, 8));
+        Shape(blade, engine::Primitives::Box(Vec3(1.1f, 0.02f, 0.14f), fanGrey));
+    }
     auto& anim = *model.GetComponent<engine::Animation>();
     auto nozzleClip = std::make_shared<engine::AnimationClip>();
     nozzleClip->name = "engine";
@@ -255,10 +267,15 @@ void BuildNozzles(SceneObject& model, Aircraft& a, const std::function<SceneObje
         nozzleClip->curves.push_back({PathBelow(model, *nozzle), engine::AnimationProperty::LocalEuler,
                                       {{0, nozzle->transform().localEulerAngles()}, {3, Vec3(-90, 0, 0)}}});
     anim.AddClip(nozzleClip);
-    // The doors over the fan: the model has no separate door shapes, so the clip only times them.
+    // The door over the fan, hinged at its rear edge: the "vertical" clip lifts its front edge.
+    SceneObject& hinge = Part(model, "LiftFanDoor", Vec3(0, 0.86f, 1.0f), false);
+    SceneObject& panel = Part(hinge, "LiftFanDoorPanel", Vec3(0, 0, 0.6f));
+    Shape(panel, engine::Primitives::Box(Vec3(1.0f, 0.03f, 1.2f), engine::Color{0.45f, 0.47f, 0.5f, 1}));
     auto doors = std::make_shared<engine::AnimationClip>();
     doors->name = "vertical";
     doors->length = 1.5f;
+    doors->curves.push_back({PathBelow(model, hinge), engine::AnimationProperty::LocalEuler,
+                             {{0, Vec3(0)}, {1.5f, Vec3(-80, 0, 0)}}});
     anim.AddClip(doors);
 }
 

@@ -277,6 +277,7 @@ TEST_F(ControlsTest, EasyLayoutAnchorsOnAFullHdScreen) {
         {"Flaps", {-halfWidth + 170 * 0.768f, -384 + 150 * 0.768f}, 0.768f},     // 0.24 of 768
         {"Gear", {halfWidth - 70 * 0.9984f, -384 + 70 * 0.9984f}, 0.9984f},      // 0.13 of 768 over a 100 face
         {"Radar", {halfWidth - 70 * 0.8448f, 384 - 70 * 0.8448f}, 0.8448f},      // 0.11 of 768
+        {"Vertical", {halfWidth - 200 * 0.768f, -384 + 180 * 0.768f}, 0.768f},   // the nozzle lever, as the flaps
     };
     for (const Anchor& a : anchors) {
         SceneObject* o = root.FindChild(a.name);
