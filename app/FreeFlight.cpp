@@ -10,6 +10,7 @@
 #include "cockpit/CameraSmooth.h"
 #include "cockpit/CameraTouch.h"
 #include "cockpit/CockpitOrientation.h"
+#include "cockpit/CockpitRig.h"
 #include "cockpit/InputManager.h"
 #include "core/Master.h"
 #include "core/StateManager.h"
@@ -108,10 +109,11 @@ float PicturePose(engine::Runtime& rt, const engine::Vec3& from, float elevation
     const float turn = Turn(m.azimuth, want);
     return m.azimuth + std::clamp(turn, -kSunInSight, kSunInSight);
 }
+
 // The chase rig behind the vehicle and the cockpit interior with its own camera, switched by the
 // views object that answers the hub's camera commands.
 void AddViews(engine::Runtime& rt, engine::SceneObject& rig, Aircraft& a, const std::string& vehicle) {
-    constexpr uint32_t kInterior = 1u << FreeFlightViews::kCockpitLayer;
+    constexpr uint32_t kInterior = 1u << CockpitRig::kLayer;
     engine::SceneObject& go = a.sceneObject();
     auto& chase = rig.AddComponent<CameraSmooth>();
     chase.Target.Reset(&go);
@@ -133,33 +135,22 @@ void AddViews(engine::Runtime& rt, engine::SceneObject& rig, Aircraft& a, const 
         c->fieldOfView = 70;
         seat->SetTag("MainCamera");  // the trees and the sky follow whichever view is shown
     }
-    engine::SceneObject& cockpit = rt.CreateObject("Cockpit");
-    cockpit.AddComponent<CockpitOrientation>().Target.Reset(&go);
-    engine::SceneObject& mount = cockpit.CreateChild("CameraMount");
-    auto& mountOrientation = mount.AddComponent<CockpitOrientation>();
-    mountOrientation.IsCamera = true;
-    mountOrientation.Target.Reset(&go);
-    engine::SceneObject& inner = mount.CreateChild("innercockpitcamera");
-    auto& innerCamera = inner.AddComponent<engine::Camera>();
-    // Drawn over the world from the seat: only the interior, on a cleared depth.
-    innerCamera.depth = 1;
-    innerCamera.clearFlags = engine::CameraClearFlags::Depth;
-    innerCamera.cullingMask = kInterior;
-    innerCamera.nearClipPlane = 0.05f;
-    innerCamera.farClipPlane = 10;
-    innerCamera.fieldOfView = 70;
-    auto& look = inner.AddComponent<CameraCockpitTouch>();
-    if (seat) look.WorldCamera.Reset(seat);
-    if (engine::SceneObject* interior = rt.Instantiate("Aircrafts/" + vehicle + "/Cockpit", &cockpit.transform()))
-        interior->SetLayerRecursively(FreeFlightViews::kCockpitLayer);
+    // The 3-D cockpit with its rig and interior camera, as a level makes it.
+    engine::SceneObject* cockpit = rt.Instantiate("Aircrafts/" + vehicle + "/Cockpit");
+    CameraCockpitTouch* look = nullptr;
+    if (cockpit) {
+        for (CockpitOrientation* o : cockpit->GetComponentsInChildren<CockpitOrientation>(true)) o->Target.Reset(&go);
+        look = cockpit->GetComponentInChildren<CameraCockpitTouch>(true);
+        if (look && seat) look->WorldCamera.Reset(seat);
+    }
 
     auto& views = rt.CreateObject("FreeFlightViews").AddComponent<FreeFlightViews>();
     views.chase.Reset(&chase);
     views.chaseTouch.Reset(&touch);
     views.mainCamera.Reset(main);
     views.seatCamera.Reset(seat);
-    views.cockpit.Reset(&cockpit);
-    views.cockpitTouch.Reset(&look);
+    views.cockpit.Reset(cockpit);
+    views.cockpitTouch.Reset(look);
     if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->FreeFlightViews.Reset(&views.sceneObject());
     // The saved choice among the chase, cockpit and head-up views, as a mission restores it.
     views.SetView(Master::CameraView());

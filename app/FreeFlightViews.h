@@ -18,7 +18,6 @@ namespace app {
 
 class FreeFlightViews : public engine::Behaviour {
 public:
-    static constexpr int kCockpitLayer = 10;  // the cockpit interior, seen only by its own camera
     static constexpr int kViews = 3;          // 0 chase, 1 cockpit, 2 head-up
 
     engine::Ref<CameraSmooth> chase;

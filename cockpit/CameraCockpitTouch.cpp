@@ -8,6 +8,7 @@
 #include "core/Master.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "vehicles/Aircraft.h"
 #include "cockpit/InputManager.h"
 
@@ -26,6 +27,18 @@ void CameraCockpitTouch::Awake() {
     AnswerMessage("SetPanAngle", [this](const MessageArg& a) {
         if (const Vec2* v = std::any_cast<Vec2>(&a)) SetPanAngle(*v);
     });
+}
+
+SceneObject* CameraCockpitTouch::World() const {
+    if (SceneObject* world = WorldCamera.get()) return world;
+    Level* level = Level::ActiveLevel.get();
+    return level ? level->CockpitCamera.get() : nullptr;
+}
+
+void CameraCockpitTouch::Start() {
+    CameraTouch::Start();
+    if (SceneObject* world = World())
+        if (auto* c = world->GetComponent<Camera>()) c->cullingMask &= ~(1u << sceneObject().layer());
 }
 
 void CameraCockpitTouch::SetPanAngle(Vec2 PanAngle) {
@@ -51,8 +64,5 @@ void CameraCockpitTouch::Update() {
     const Vec3 e = transform().localEulerAngles();
     const Quat look = Euler(LerpAngle(e.x, AngleY * kLookLimit, kEase * dt), LerpAngle(e.y, AngleX * -kLookLimit, kEase * dt), 0);
     transform().SetLocalRotation(look);
-    SceneObject* world = WorldCamera.get();
-    if (!world)
-        if (Level* level = Level::ActiveLevel.get()) world = level->CockpitCamera.get();
-    if (world) world->transform().SetLocalRotation(look);
+    if (SceneObject* world = World()) world->transform().SetLocalRotation(look);
 }

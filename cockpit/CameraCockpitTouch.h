@@ -23,5 +23,10 @@ public:
     void Reset() override;
 
     void Awake() override;
+    // The world camera leaves the interior (this camera's layer) to this camera.
+    void Start() override;
     void Update() override;
+
+private:
+    engine::SceneObject* World() const;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cockpit/CockpitRig.h"
 #include "engine/Animation.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
@@ -544,7 +545,10 @@ void VehicleTemplates::Register() {
         const std::string base = std::string("Aircrafts/") + s->id;
         engine::Templates::Register(base + "/Aircraft", [s](SceneObject& root) { BuildJet(root, *s); });
         engine::Templates::Register(base + "/Shadow", [s](SceneObject& root) { BuildShadow(root, *s); });
-        engine::Templates::Register(base + "/Cockpit", [s](SceneObject& root) { BuildCockpit(root, *s); });
+        engine::Templates::Register(base + "/Cockpit", [s](SceneObject& root) {
+            BuildCockpit(root, *s);
+            CockpitRig::Build(root);
+        });
     }
     engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
     engine::Templates::Register(CharacterShadow::kTemplate, [](SceneObject& root) { BuildShadowHD(root); });
