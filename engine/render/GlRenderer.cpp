@@ -184,6 +184,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &waterVao_);
     glDeleteVertexArrays(1, &emptyVao_);
     if (envCube_) glDeleteTextures(1, &envCube_);
+    for (void* f : frameFences_)
+        if (f) glDeleteSync(static_cast<GLsync>(f));
 }
 
 void GlRenderer::Warn(const std::string& key, const std::string& text) {
@@ -611,9 +613,28 @@ void GlRenderer::Render() {
 
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    LimitFramesInFlight();
     stats_.gpuMeshes = static_cast<int>(meshes_.size());
     stats_.gpuTextures = textures_->gpuTextureCount();
     stats_.gpuTargets = static_cast<int>(targets_.size());
+}
+
+// A driver queues the frames it is handed and keeps each one's commands until they are drawn. When
+// nothing paces the loop (no vertical sync, an offscreen surface, a software rasteriser falling
+// behind on a busy machine) that queue fills to the driver's limit: gigabytes of recorded commands
+// on a software driver, and seconds of input lag anywhere. A fence per frame keeps at most two in
+// flight; a pacing driver never makes the wait long.
+void GlRenderer::LimitFramesInFlight() {
+    constexpr std::size_t kFramesInFlight = 2;
+    frameFences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (frameFences_.size() > kFramesInFlight) {
+        auto fence = static_cast<GLsync>(frameFences_.front());
+        frameFences_.pop_front();
+        if (!fence) continue;
+        constexpr GLuint64 kOneSecond = 1000000000ull;
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+        glDeleteSync(fence);
+    }
 }
 
 void GlRenderer::DrawCamera(Camera& cam) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +101,7 @@ private:
     void FreeTarget(Target& t);
     GlProgram* Program(int family, const std::set<std::string>& defines);
 
+    void LimitFramesInFlight();
     void DrawCamera(Camera& cam);
     void DrawView(const View& view, const std::vector<DrawItem>& items, bool reflection);
     void DrawSky(const View& view, bool flip);
@@ -142,6 +144,8 @@ private:
     std::set<std::string> warned_;
     RenderStats stats_;
     long frame_ = 0;
+    // Fences of the last frames handed to the driver, oldest first (see LimitFramesInFlight).
+    std::deque<void*> frameFences_;
 };
 
 }  // namespace engine
