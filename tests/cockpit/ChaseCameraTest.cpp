@@ -110,6 +110,27 @@ TEST_F(ChaseCameraTest, StraightFlightTrailsWithTheLeadAndLooksAheadBySpeed) {
     }
 }
 
+TEST_F(ChaseCameraTest, ANewDistanceIsEasedIntoAndAHelicopterFollowsHeightSlowlyWhenSlow) {
+    flight->speed = 0;
+    Seconds(1);
+    chase->distance = 25;  // the bucket out
+    Seconds(1);
+    EXPECT_NEAR(chase->currentDistance, 10 + 15 * (1 - std::pow(0.98f, 50)), 0.05f);
+    Seconds(10);
+    EXPECT_NEAR(chase->currentDistance, 25, 0.01f);
+    // Hovering, the helicopter's camera follows a climb more gently than a jet's.
+    auto lagAfterClimb = [&](bool helicopter) {
+        chase->helicopter = helicopter;
+        flight->climb = 5;
+        Seconds(3);
+        flight->climb = 0;
+        return Jet().position().y + 4 - rig->transform().position().y;
+    };
+    const float jet = lagAfterClimb(false);
+    const float helicopter = lagAfterClimb(true);
+    EXPECT_GT(helicopter, 2 * jet);
+}
+
 TEST_F(ChaseCameraTest, TurningClimbingJetIsFollowedWithLagThatSettlesOnceItFliesStraight) {
     flight->speed = 100;
     flight->turnRate = 10;
