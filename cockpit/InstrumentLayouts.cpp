@@ -148,13 +148,19 @@ SceneObject& AddTape(SceneObject& group, const std::string& name, float x, bool 
     texture.size = Vec2(32, kHeight);
     texture.position = Vec2(graduationX, 0);
     if (engine::TexturePtr t = RepeatingTexture("ui/tape.png")) texture.SetTexture(t);
-    auto& labels = AddWidget(texture.sceneObject(), "Ticks", Vec2(70, kHeight), Vec2(-graduationX, 0));
+    // The ruler slides this group along y at the graduation's x: the numbers sit beside the ticks.
+    auto& labels = AddWidget(texture.sceneObject(), "Ticks", Vec2(70, kHeight));
     for (int i = 0; i < 6; ++i)
-        AddLabel(labels.sceneObject(), "Tick" + std::to_string(i), "", Vec2(44, 20), Vec2(left ? -11 : 11, 80 - 32.0f * i),
-                 15, left ? engine::TextAlign::Right : engine::TextAlign::Left);
+        AddLabel(labels.sceneObject(), "Tick" + std::to_string(i), "", Vec2(44, 20),
+                 Vec2(left ? -11 - graduationX : 11 - graduationX, 80 - 32.0f * i), 15,
+                 left ? engine::TextAlign::Right : engine::TextAlign::Left);
     auto& bug = AddSprite(clip.sceneObject(), "Target", "target_bug", Vec2(14, 16), Vec2(left ? 28 : -28, 0));
     if (!left) bug.scale = Vec2(-1, 1);
-    AddSprite(window.sceneObject(), "Pointer", left ? "pointer_right" : "pointer_left", Vec2(84, 30), Vec2(left ? -4 : 4, 0));
+    // The value's box draws over the sliding numbers: a panel of its own, above the tape's.
+    auto& front = window.sceneObject().CreateChild("Front").AddComponent<engine::Panel>();
+    front.size = Vec2(84, 30);
+    front.depth = 1;
+    AddSprite(front.sceneObject(), "Pointer", left ? "pointer_right" : "pointer_left", Vec2(84, 30), Vec2(left ? -4 : 4, 0));
     Ruler& ruler = texture.sceneObject().AddComponent<Ruler>();
     ruler.ratio = ratio;
     ruler.stepValue = step;
@@ -218,10 +224,10 @@ void InstrumentLayouts::BuildLevels(SceneObject& group) {
     // Speed on the left, altitude on the right, either side of the view's centre.
     SceneObject& speedWindow = AddTape<GUI_Ruler_Speed>(group, "SpeedTape", -330, true, 0.1f, 20);
     SceneObject& altWindow = AddTape<GUI_Ruler_Alt>(group, "AltitudeTape", 330, false, 0.01f, 200);
-    AddLabel(*speedWindow.FindChild("Pointer"), "Value", "", Vec2(60, 26), Vec2(-6, 0), 20, engine::TextAlign::Right)
+    AddLabel(*speedWindow.FindInDescendants("Pointer"), "Value", "", Vec2(60, 26), Vec2(-6, 0), 20, engine::TextAlign::Right)
         .sceneObject()
         .AddComponent<GUI_CurrentSpeed_Label>();
-    AddLabel(*altWindow.FindChild("Pointer"), "Value", "", Vec2(64, 26), Vec2(8, 0), 18, engine::TextAlign::Left)
+    AddLabel(*altWindow.FindInDescendants("Pointer"), "Value", "", Vec2(64, 26), Vec2(8, 0), 18, engine::TextAlign::Left)
         .sceneObject()
         .AddComponent<GUI_CurrentAltidute_Label>();
     // The speed trend grows from the tape's middle; the climb pointer rides beside the altitude.
@@ -238,13 +244,11 @@ void InstrumentLayouts::BuildLevels(SceneObject& group) {
     pointer.normalColor = engine::Colors::white;
     // The attitude picture below the view's centre.
     auto& horizon = group.CreateChild("Attitude").AddComponent<engine::UiTexture>();
-    horizon.size = Vec2(120, 120);
-    horizon.SetAnchors(Vec2(0.5f, 0), Vec2(0.5f, 0));
-    horizon.position = Vec2(0, 110);
+    horizon.size = Vec2(96, 96);
+    horizon.position = Vec2(330, -160);  // under the altitude tape, clear of the chased vehicle
     if (engine::TexturePtr t = RepeatingTexture("ui/horizon.png")) horizon.SetTexture(t);
     horizon.sceneObject().AddComponent<GUI_HorizontalHudTexture>();
-    AddSprite(group, "AttitudeSymbol", "hud_boresight", Vec2(40, 12), Vec2(0, 0)).SetAnchors(Vec2(0.5f, 0), Vec2(0.5f, 0));
-    group.FindChild("AttitudeSymbol")->GetComponent<engine::Widget>()->position = Vec2(0, 110);
+    AddSprite(group, "AttitudeSymbol", "hud_boresight", Vec2(40, 12), horizon.position);
 }
 
 void InstrumentLayouts::BuildHUD(SceneObject& group) {
