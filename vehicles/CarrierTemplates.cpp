@@ -26,6 +26,11 @@
 using engine::SceneObject;
 using engine::Vec3;
 
+// The deck's night lights and landing aid belong to the world's lights (defined there).
+namespace DeckLights {
+void Build(engine::SceneObject& ship);
+}
+
 namespace {
 
 constexpr float kStandHeight = 2;  // m from the deck to a parked jet's centre
@@ -185,6 +190,12 @@ void BuildBramel(SceneObject& root) {
     // The taxi start beside the island, facing the bow.
     carrier.TaxiPosition = PointOf(*model, "TaxiPosition", Vec3(-10, deckY, -20)) + Vec3(0, kStandHeight, 0);
     carrier.TaxiAngle = 0;
+    // The lights: markers for the landing runway's centre line and the island's deck side.
+    const float runway = 170;
+    Child(*ship, "RunwayStart", Vec3(-1.5f, deckY, -122));
+    Child(*ship, "RunwayEnd", Vec3(-1.5f - std::sin(rad) * runway, deckY, -122 + std::cos(rad) * runway));
+    Child(*ship, "IslandFace", Vec3(12, deckY, 10));
+    DeckLights::Build(*ship);
     // The deck effect of the carrier-landing challenge.
     auto& lnd = Child(*ship, "LND", Vec3(0, deckY, -60)).AddComponent<engine::ParticleSystem>();
     lnd.playOnAwake = false;

@@ -10,6 +10,9 @@
 #include "core/Level.h"
 #include "core/ObjectFrame2.h"
 #include "core/TextMessageEntity.h"
+#include "core/quality/QualitySet.h"
+#include "engine/render/Halo.h"
+#include "world/lights/LightsGroup.h"
 #include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_Launch.h"
 #include "core/steps/LevelStep_TakeOffCarrier.h"
@@ -204,6 +207,39 @@ TEST(Carrier, ReplayedLaunchPlaysItsCatapultsSteamAndSound) {
     EXPECT_FALSE(w.carrier->LaunchParticleSystems0.front()->isPlaying());
     EXPECT_TRUE(w.carrier->LaunchAudio->isPlaying());
     EXPECT_NEAR(w.carrier->CarrierShip->transform().eulerAngles().z, 2, 1e-3);
+}
+
+TEST(Carrier, DeckLightGroupsLightAtNightAndTheLandingAidShowsByDay) {
+    QualitySet::ResetForTests();
+    engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
+    engine::Prefs::SetString("DetailLevel", QualitySet::kFull);
+    QualitySet::Init();
+    LightsGroup::SetSceneNight(false, true);
+    {
+        DeckWorld w;
+        SceneObject& ship = *w.carrier->CarrierShip;
+        const std::vector<std::string> groups{"DeckEdgeLights", "RunwayLights", "IslandFloodLights"};
+        auto lit = [&](const std::string& name) {
+            SceneObject* g = ship.FindChild(name);
+            EXPECT_NE(g, nullptr) << name;
+            return g && g->GetComponent<LightsGroup>()->lit() && g->transform().childCount() > 0 &&
+                   g->transform().GetChild(0)->sceneObject().activeSelf();
+        };
+        for (const auto& g : groups) EXPECT_FALSE(lit(g)) << g << " by day";
+        LightsGroup::SetSceneNight(true);
+        for (const auto& g : groups) EXPECT_TRUE(lit(g)) << g << " at night";
+        // The landing aid's centre light faces the approach from astern, on the port side, by day too.
+        LightsGroup::SetSceneNight(false);
+        SceneObject* ball = ship.FindInDescendants("Ball");
+        ASSERT_NE(ball, nullptr);
+        EXPECT_TRUE(ball->activeInHierarchy());
+        EXPECT_TRUE(ball->GetComponent<engine::Halo>()->enabled());
+        const Vec3 local = ship.transform().InverseTransformPoint(ball->transform().position());
+        EXPECT_LT(local.x, -10) << "port side";
+        EXPECT_LT(engine::Dot(ball->transform().forward(), ship.transform().forward()), -0.9f) << "faces astern";
+    }
+    LightsGroup::SetSceneNight(false, true);
+    QualitySet::ResetForTests();
 }
 
 // The HAR placed short of the wires on the angled runway, sinking onto the deck at a speed.
