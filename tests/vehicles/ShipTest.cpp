@@ -99,6 +99,28 @@ float TurnRate(SeaWorld& w, AircraftShip& s) {
 }
 }  // namespace
 
+TEST(Ship, EveryHullFloatsUprightAtItsWaterlineInWaves) {
+    struct Case {
+        const char* id;
+        float draughtTolerance;  // m
+    } ships[] = {{"BRAMEL", 1}, {"LINDORMA", 1}, {"LINDORMALOW", 1}, {"ZODIAC", 0.25f}};
+    for (const Case& c : ships) {
+        SeaWorld w(HeavySea());
+        AircraftShip& ship = w.Launch(c.id);
+        float lo = 1e9f, hi = -1e9f, tilt = 0;
+        for (int i = 0; i < 40 * 50; ++i) {
+            w.Frames(1);
+            if (i < 20 * 50) continue;
+            lo = std::min(lo, SeaWorld::Height(ship));
+            hi = std::max(hi, SeaWorld::Height(ship));
+            const Vec3 e = ship.transform().eulerAngles();
+            tilt = std::max({tilt, std::fabs(engine::DeltaAngle(e.x, 0)), std::fabs(engine::DeltaAngle(e.z, 0))});
+        }
+        EXPECT_NEAR((lo + hi) / 2, 0, c.draughtTolerance) << c.id;
+        EXPECT_LT(tilt, 10) << c.id << " stays upright";
+    }
+}
+
 TEST(Ship, FullAheadAndFullRightRudderTurnAFullCircle) {
     SeaWorld w(CalmSea());
     AircraftShip& ship = w.Launch("TIRNA");
