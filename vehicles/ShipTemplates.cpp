@@ -279,7 +279,7 @@ void BuildCockpit(SceneObject& root, const std::string& id) {
     engine::ModelLibrary::InstantiateInto(view, "models/" + id + "_cockpit.glb");
     if (id.rfind("LINDORMA", 0) != 0) return;
     auto& sails = view.AddComponent<Lindorma_animcockpit>();
-    sails.lowModel = id == "LINDORMALOW";
+    sails.lowModel = true;  // both cockpit models carry the low-detail rig's sail objects
     for (int i = 0; i < 4; ++i) sails.V2[i].Reset(view.FindInDescendants("V2_" + std::to_string(i + 1)));
 }
 
