@@ -25,6 +25,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Terrain.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftShip.h"
@@ -38,6 +39,10 @@
 #include "world/RunwayGenerator.h"
 #include "world/TreePatches.h"
 #include "world/TW_WorldManager.h"
+#include "world/lights/LightsGroup.h"
+#include "world/lights/RunwayLights.h"
+#include "world/water/OceanMove.h"
+#include "world/water/TamvexWater.h"
 
 namespace app {
 
@@ -92,6 +97,17 @@ std::optional<engine::Vec3> OpenSea(engine::Runtime& rt, TW_WorldManager& world,
         if (deep(q) && deep(q + ahead * run) && deep(q - ahead * run) && deep(q + ahead * (run / 2))) return q;
     }
     return std::nullopt;
+}
+
+// The sea's material: the reflective water with two scrolling wave normal maps.
+engine::MaterialPtr SeaMaterial() {
+    auto m = std::make_shared<engine::Material>();
+    m->name = "Ocean";
+    m->tags["WATERMODE"] = "Reflective";
+    m->SetVector("WaveSpeed", engine::Vec4(9, 4.5f, -8, -3.5f));
+    m->SetFloat("_WaveScale", 0.05f);  // 20 m a map tile: the maps stay on the water as the plane follows
+    m->SetTexture("_BumpMap", "water/wave_normal.png");
+    return m;
 }
 
 // The smallest turn in degrees from one bearing to another (-180..180).
@@ -198,12 +214,22 @@ std::string FreeFlight::Start(const Setup& setup) {
     sky.longitude = airport->Longitude;
     sky.sunLight.Reset(&sunLight);
     sky.Refresh();
-    // The sea at 0 m, under the land tiles; its waves show along the coast.
-    auto& sea = rt.CreateObject("Sea").AddComponent<engine::WaterSurface>();
+    // The sea at 0 m, under the land tiles; its waves show along the coast. It is the scene's
+    // "Ocean": a wreck in the sea rests on its box, sunk a few metres, and the box follows the
+    // vehicle with the water.
+    engine::SceneObject& ocean = rt.CreateObject("Ocean");
+    ocean.SetLayer(4);
+    auto& sea = ocean.AddComponent<engine::WaterSurface>();
     sea.radius = 30000;
     sea.waveHeight = 1.2f;
     sea.waveLength = 35;
     sea.waveDirection = 60;
+    sea.material = SeaMaterial();
+    auto& seaBox = ocean.AddComponent<engine::BoxCollider>();
+    seaBox.SetSize(engine::Vec3(60000, 20, 60000));
+    seaBox.SetCenter(engine::Vec3(0, -10, 0));
+    ocean.AddComponent<TamvexWater>();
+    ocean.AddComponent<OceanMove>().waterRenderer.Reset(&sea);
     // Near the pole the scene's north-up meridian is the airport's, so the longitudes the flight
     // reports run on from where it started.
     if (auto* polar = dynamic_cast<TW_TerrainManagerPolar*>(world_->TerrainManagerPolar.get()))
@@ -230,7 +256,8 @@ std::string FreeFlight::Start(const Setup& setup) {
         if (!open) return "no open sea near the airport for a ship";
         p = *open;
         go->transform().SetEulerAngles(engine::Vec3(0, heading, 0));
-        if (!rt.Find("Ocean")) rt.CreateObject("Ocean");  // the sea the hull floats on
+        // The hull floats on the waves by itself: the sea's box would hold it up like a quay.
+        if (auto* box = ocean.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     a->SetPosition(p);
     const float speed = setup.onRunway || ship ? 0 : setup.speed;
@@ -258,12 +285,16 @@ std::string FreeFlight::Start(const Setup& setup) {
         runway.Lenght = airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500;
         runway.Offset = engine::Vec3(p.x, p.y - (setup.onRunway ? 1.8f : setup.height) + 0.15f, p.z);
         generator.BuildRunway({runway});
+        // Its lights, along the paved strip the generator lays over the runway's middle half.
+        RunwayLights::Build(strip, runway, runway.Lenght * 0.5f, 50);
         // Trees round the base, the same every run for the airport.
         TreePatches::Site site{world_->WorldPositionFromCoords(airport->Latitude, airport->Longitude),
                                airport->Orientation, airport->Lenght > 0 ? airport->Lenght * 0.3048f : 2500};
         site.centre.y = p.y;
         TreePatches::Plant(rt, site, TW_WorldManager::GroundHeight, Seed(airport->Ident));
     }
+    // Night when the sun is down (the scene weather decides it where a scene has one).
+    LightsGroup::SetSceneNight(sky.sunElevation() < 0, true);
     world_->Vehicle.Reset(go);
     hub_->Potenza = setup.onRunway || setup.onCarrier || ship ? 0 : setup.throttle;
     if (setup.onCarrier) {

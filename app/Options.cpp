@@ -35,6 +35,8 @@ std::string HelpText() {
            "  --screenshot FILE         in the window: draw --seconds of frames, save them as a PNG and quit\n"
            "  --on-runway               in the window: start standing on the runway instead of in flight\n"
            "  --on-carrier              in the window: start on the deck of a carrier under way off the coast\n"
+           "  --hour H                  in the window: the sky's hour of today, UTC (0 to 24; 22 is night\n"
+           "                            over Europe), for screenshots and play\n"
            "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
            "                            (Start, InGame, Pause, Map, Win, End, Replay; for screenshots)\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
@@ -70,6 +72,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!need(i, v) || !ParseNumber(v, d) || d < kSimulationStep || d > kMaxSeconds)
                 return {std::nullopt, "bad value for " + a + ": '" + v + "' (seconds from 0.02 to 1000000)"};
             (a == "--seconds" ? o.seconds : o.every) = d;
+        } else if (a == "--hour") {
+            double d = 0;
+            if (!need(i, v) || !ParseNumber(v, d) || d < 0 || d >= 24)
+                return {std::nullopt, "bad value for --hour: '" + v + "' (hours from 0 to 24)"};
+            o.hour = d;
         } else if (a == "--seed") {
             double d = 0;
             if (!need(i, v) || !ParseNumber(v, d) || d < 0 || d > 4294967295.0 || d != static_cast<unsigned>(d))

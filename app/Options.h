@@ -22,6 +22,7 @@ struct Options {
     std::string screenshot;  // window: draw --seconds of frames at 60 a second, save a PNG, quit
     bool onRunway = false;   // window: the free flight starts standing on the airport's runway
     bool onCarrier = false;  // window: the free flight starts on the deck of a carrier off the coast
+    std::optional<double> hour;  // window: the sky's hour of today (UTC) in place of the picture's or now
     std::string page;        // window with --play-item: the level page to reach before the frames
     bool verbose = false;    // information lines too, not only warnings and errors
 };

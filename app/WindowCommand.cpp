@@ -67,6 +67,13 @@ int RunWindow(const Options& o) {
         engine::DateTime now = engine::DateTime::UtcNow();
         setup.utc = engine::DateTime{now.year, now.month, now.day, 9, 30, 0, 0, 0, engine::DateTimeKind::Utc};
     }
+    if (o.hour) {
+        // The hour asked for wins over the picture's own choice of time.
+        const engine::DateTime now = engine::DateTime::UtcNow();
+        const engine::DateTime midnight{now.year, now.month, now.day, 0, 0, 0, 0, 0, engine::DateTimeKind::Utc};
+        setup.utc = midnight.AddSeconds(*o.hour * 3600);
+        setup.pictureSunElevation.reset();
+    }
     std::string error = flight.Start(setup);
     if (error.empty()) {
         AddFlightStatusPanel(flight, setup.vehicle);

@@ -27,6 +27,7 @@
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/Wheel.h"
 #include "world/MeshHelper.h"
+#include "world/lights/LightsGroup.h"
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -236,6 +237,14 @@ void AircraftBase::HideLandingGears() {
         if (go) SetWheelShown(go->GetComponent<engine::WheelCollider>(), 0, false);
     for (auto& go : goLandingMeshesOn) MeshHelper::HideMesh(go.get());
     for (auto& go : goLandingMeshesOff) MeshHelper::ShowMesh(go.get());
+    SwitchLandingLights(false);
+}
+
+// The light groups that go with the gear (the landing lights on the legs).
+void AircraftBase::SwitchLandingLights(bool on) {
+    for (auto& go : goLandingMeshesOn)
+        if (go)
+            for (LightsGroup* g : go->GetComponentsInChildren<LightsGroup>(true)) g->setIsOn(on);
 }
 
 void AircraftBase::ShowLandingGears() {
@@ -258,6 +267,7 @@ void AircraftBase::ShowLandingGears() {
                 SetWheelShown(wc, ShownRadius(*wc, wheelAuxRadius_[i]), true);
     for (auto& go : goLandingMeshesOn) MeshHelper::ShowMesh(go.get());
     for (auto& go : goLandingMeshesOff) MeshHelper::HideMesh(go.get());
+    SwitchLandingLights(true);
 }
 
 void AircraftBase::SetLandingGearDown() {

@@ -196,6 +196,7 @@ protected:
     void LeaveRefuelView();
     void ToggleChaseOrbit();
     // A crash into the sea lowers the sea's collider so the wreck sinks; the replay puts it back.
+    void SwitchLandingLights(bool on);
     void LowerOcean();
     void RestoreOcean();
 

@@ -20,6 +20,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Halo.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Projector.h"
@@ -40,6 +42,7 @@
 #include "vehicles/ShipTemplates.h"
 #include "vehicles/VehicleSounds.h"
 #include "vehicles/VerticalDust.h"
+#include "world/lights/LightsGroup.h"
 #include "vehicles/Wheel.h"
 #include "vehicles/WheelSmoke.h"
 
@@ -420,6 +423,22 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
         if (legs && part(*legs, std::string(w.name) + "Leg", w.position))
             legPaths.push_back(std::string("GearLegs/") + w.name + "Leg");
         if (doors) part(*doors, std::string(w.name) + "Door", w.position + Vec3(0, 0.5f, 0));
+    }
+    if (legs) {
+        // The landing lights ride on the nose leg: lit at night while the gear is out.
+        SceneObject& lights = Part(*legs, "LandingLights", Vec3(0, -0.6f, s.length * 0.38f), false);
+        lights.SetTag("LandingLights");
+        SceneObject& lamp = lights.CreateChild("LandingLight");
+        auto& halo = lamp.AddComponent<engine::Halo>();
+        halo.color = engine::Color{1, 0.97f, 0.9f, 1};
+        halo.size = 1.2f;
+        halo.minPixels = 4;
+        auto& beam = lamp.AddComponent<engine::Light>();
+        beam.type = engine::LightType::Spot;
+        beam.spotAngle = 40;
+        beam.range = 250;
+        beam.intensity = 2;
+        lights.AddComponent<LightsGroup>();
     }
     a.goLandingMeshesOn = list({legs});
     a.goLandingMeshesOff = list({doors});

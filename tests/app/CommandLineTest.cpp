@@ -63,6 +63,17 @@ TEST(CommandLineOptions, SecondsAndEveryMustBeFiniteAndAtLeastOneStep) {
     EXPECT_FALSE(app::ParseOptions({"--headless"}).options->verbose);
 }
 
+TEST(CommandLineOptions, HourMustBeWithinTheDay) {
+    for (const char* bad : {"24", "-0.5", "nan", "inf", "noon", ""}) {
+        const app::ParseResult r = app::ParseOptions({"--hour", bad});
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_NE(r.error.find("--hour"), std::string::npos) << r.error;
+    }
+    const app::ParseResult ok = app::ParseOptions({"--hour", "22.5"});
+    ASSERT_TRUE(ok.options) << ok.error;
+    EXPECT_DOUBLE_EQ(ok.options->hour.value_or(0), 22.5);
+}
+
 TEST_F(CommandLineTest, ATinyIntervalIsRefusedBeforeAnythingRuns) {
     const ProgramRun r = RunProgram("--headless --seconds 1 --every 1e-300 " + Prefs());
     EXPECT_EQ(r.exit, 2);
