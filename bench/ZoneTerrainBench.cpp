@@ -73,13 +73,15 @@ void BM_ZoneFrameWithOnePiece(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneFrameWithOnePiece)->Unit(benchmark::kMillisecond);
 
-// One polar tile reloaded in a frame (heights, layers, mix and collider), as a shift's reloads do.
+// The frame in which one polar tile reloads (heights, layers, mix, and the collider the physics
+// rebuilds in that frame's steps), as a shift's reloads do.
 void BM_PolarTileLoad(benchmark::State& state) {
     ZoneWorld w;
     w.LoadAndSettle(80, 15);
     TW_TerrainPartPolar* tile = w.polar->terrainPart[1][0].get();
     for (auto _ : state) {
         tile->LoadTerrain(1, 2);
+        w.rt.Frame(0.02f);
         benchmark::DoNotOptimize(tile->Data.data());
     }
 }

@@ -15,6 +15,7 @@
 #include "frontend/IUpdateProgress.h"
 #include "world/TW_Main.h"
 #include "world/TW_TerrainPart.h"
+#include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 #include "world/TW_ZoneHD.h"
 
@@ -45,7 +46,10 @@ TW_TerrainManagerHD& TW_TerrainManagerHD::Create(SceneObject& parent) {
     terrain.transform().SetLocalPosition(Vec3(0, -TW_TerrainPart::SeaLevel, 0));
     manager.HDTerrain.Reset(&terrain);
     manager.HDElements.Reset(&root.CreateChild("HDElements"));
-    manager.CloudsTransform.Reset(&root.CreateChild("Clouds"));
+    // Clouds float where the streamed tiles put theirs: 3200 m over the tiles' base.
+    SceneObject& clouds = root.CreateChild("Clouds");
+    clouds.transform().SetLocalPosition(Vec3(0, 3200 - TW_TerrainPart::SeaLevel, 0));
+    manager.CloudsTransform.Reset(&clouds);
     return manager;
 }
 
@@ -129,7 +133,7 @@ void TW_TerrainManagerHD::ScatterClouds(SceneObject* clouds) {
     for (auto& child : clouds->children())
         if (!child->destroyed()) engine::Runtime::Current().Destroy(child.get());
     if (!engine::Templates::Has("tworld/scene/cloud")) return;
-    const float d = 0;  // the scene weather's cloud density, once the scene weather exists
+    const float d = TW_WeatherSet::instance ? TW_WeatherSet::instance->cloudDensity : 0;
     engine::Random& random = engine::Random::Global();
     const int n = random.Range(engine::RoundToInt(d * 100), engine::RoundToInt(d * 200));
     const Vec3 origin = clouds->transform().position();

@@ -15,6 +15,7 @@
 #include "world/BundleCache.h"
 #include "world/TW_TerrainManagerPolar.h"
 #include "world/TW_TerrainPart.h"
+#include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 
 using engine::Log;
@@ -96,7 +97,7 @@ void TW_TerrainPartPolar::InitTerrain() {
     if (QualitySet::GlobalLevel() < 2 || !CloudsTransform) return;
     DestroyChildren(CloudsTransform.get(), false);
     if (!engine::Templates::Has("tworld/scene/cloud")) return;
-    const float d = 0;  // the scene weather's cloud density, once the scene weather exists
+    const float d = TW_WeatherSet::instance ? TW_WeatherSet::instance->cloudDensity : 0;
     const int n = engine::Random::Global().Range(engine::RoundToInt(d * 20), engine::RoundToInt(d * 30));
     const Vec3 origin = CloudsTransform->transform().position();
     for (int i = 0; i <= n; ++i) {

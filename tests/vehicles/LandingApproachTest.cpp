@@ -1,9 +1,11 @@
 // A scripted instrument approach onto the default airport's runway: the stick and throttle go
 // through the input hub, steered by the landing guidance; the guidance is checked on the way
-// down and the touchdown is judged a landing with its speeds.
+// down and the touchdown is judged a landing with its speeds. Once on flat ground, once inside
+// LIBG's high-detail zone on the generated ground and the zone's own airport.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/Level.h"
 #include "core/StateManager.h"
@@ -18,6 +20,7 @@
 #include "world/TW_ILS.h"
 #include "world/TW_Main.h"
 #include "world/TW_NavigationManager.h"
+#include "world/TW_WorldManager.h"
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -31,47 +34,14 @@ struct Sample {
     TW_NavigationState state;
 };
 
-}  // namespace
-
-TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
-    FlightWorld w;
-    const std::string savedRoot = engine::Resources::Root();
-    engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-    TW_Main::Reset();
-    TargetTag::AllTargetTags.clear();
-    TW_ILS::AllILSs.clear();
-    std::shared_ptr<TW_Airport> airport = TW_Main::getAirport(TW_Main::DefaultAirport);
-    ASSERT_NE(airport, nullptr);
-
-    // The level scene's parts the approach needs: flat ground, the airport as the terrain places
-    // it, the telemetry, the navigation manager, and a level that receives the touchdown.
-    SceneObject& ground = w.rt.CreateObject("Ground");
-    ground.SetLayer(FlightWorld::kTerrainLayer);
-    ground.transform().SetPosition(Vec3(0, -1, 0));
-    ground.AddComponent<engine::BoxCollider>().SetSize(Vec3(40000, 2, 40000));
-    engine::Templates::Unregister("tworld/airports/" + airport->Ident);
-    TW_AirportTemplate::Register(airport->Ident);
-    SceneObject* root = w.rt.Instantiate("tworld/airports/" + airport->Ident, Vec3(0, -1128, 0), engine::kIdentity);
-    ASSERT_NE(root, nullptr);
-    SceneObject& container = *root->children().front();
-    container.SetActive(false);
-    auto& tag = container.AddComponent<TargetTag>();
-    tag.Name = airport->Ident;
-    tag.IsWaypoint = true;
-    container.SetActive(true);
-
-    auto& telemetry = w.rt.CreateObject("StateManager").AddComponent<StateManager>();
-    TW_NavigationManager& nav = TW_NavigationManager::CreateInScene(w.rt.scene());
-    SceneObject& lo = w.rt.CreateObject("Level");
-    lo.SetActive(false);
-    Level& level = lo.AddComponent<Level>();
-    Level::ActiveLevel.Reset(&level);
-    w.Frames(1);  // the airport settles on the ground, navigation collects its target
-
-    nav.SetTarget(airport->Ident);
+// Six kilometres out on the aid's glide path and 120 m off the centre line, the F35 flies the
+// guidance down to a touchdown on the runway; the guidance and the landing are checked.
+void FlyTheGuidanceDown(FlightWorld& w, TW_NavigationManager& nav, StateManager& telemetry, Level& level,
+                        const TW_Airport& airport) {
+    nav.SetTarget(airport.Ident);
     ASSERT_NE(nav.CurrentILS(), nullptr);
     const TW_ILS& aid = *nav.CurrentILS();
-    const float heading = airport->Orientation;
+    const float heading = airport.Orientation;
     EXPECT_NEAR(Signed180(engine::DeltaAngle(heading, aid.transform().eulerAngles().y)), 0, 0.01);
 
     // Six kilometres out on the glide path, 120 m right of the centre line, gear down.
@@ -143,7 +113,7 @@ TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
     for (size_t k = 0; k < samples.size(); ++k) {
         const TW_NavigationState& s = samples[k].state;
         SCOPED_TRACE("at " + std::to_string(static_cast<int>(samples[k].distance)) + " m");
-        EXPECT_EQ(s.Description, "Runway " + aid.runwayIdent + "\n" + airport->Ident);
+        EXPECT_EQ(s.Description, "Runway " + aid.runwayIdent + "\n" + airport.Ident);
         EXPECT_TRUE(s.isTo);
         EXPECT_TRUE(s.isInRange);
         EXPECT_TRUE(s.isAlignedForLanding);
@@ -164,7 +134,7 @@ TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
     EXPECT_EQ(jet.Stato, eAereoState::ATERRA);
     ASSERT_NE(jet.AircraftOver.get(), nullptr);
     EXPECT_EQ(jet.AircraftOver->name(), "over_runway");
-    EXPECT_EQ(jet.AtterratoIn, airport->Ident);
+    EXPECT_EQ(jet.AtterratoIn, airport.Ident);
     EXPECT_NEAR(level.LandingSpeed, landingSpeed, 2);
     EXPECT_NEAR(level.LandingVerticalSpeed, landingSink, 1);
     EXPECT_LT(level.LandingSpeed, jet.MaxLandingSpeed);
@@ -173,6 +143,81 @@ TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
     const Vec3 d = jet.transform().position() - aid.transform().position();
     const float r = heading * engine::kDeg2Rad;
     EXPECT_LT(std::fabs(d.x * std::cos(r) - d.z * std::sin(r)), 20) << "off the centre line";
+}
+
+}  // namespace
+
+TEST(LandingApproach, InstrumentApproachOntoTheDefaultAirportsRunway) {
+    FlightWorld w;
+    const std::string savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
+    TW_Main::Reset();
+    TargetTag::AllTargetTags.clear();
+    TW_ILS::AllILSs.clear();
+    std::shared_ptr<TW_Airport> airport = TW_Main::getAirport(TW_Main::DefaultAirport);
+    ASSERT_NE(airport, nullptr);
+
+    // The level scene's parts the approach needs: flat ground, the airport as the terrain places
+    // it, the telemetry, the navigation manager, and a level that receives the touchdown.
+    SceneObject& ground = w.rt.CreateObject("Ground");
+    ground.SetLayer(FlightWorld::kTerrainLayer);
+    ground.transform().SetPosition(Vec3(0, -1, 0));
+    ground.AddComponent<engine::BoxCollider>().SetSize(Vec3(40000, 2, 40000));
+    engine::Templates::Unregister("tworld/airports/" + airport->Ident);
+    TW_AirportTemplate::Register(airport->Ident);
+    SceneObject* root = w.rt.Instantiate("tworld/airports/" + airport->Ident, Vec3(0, -1128, 0), engine::kIdentity);
+    ASSERT_NE(root, nullptr);
+    SceneObject& container = *root->children().front();
+    container.SetActive(false);
+    auto& tag = container.AddComponent<TargetTag>();
+    tag.Name = airport->Ident;
+    tag.IsWaypoint = true;
+    container.SetActive(true);
+
+    auto& telemetry = w.rt.CreateObject("StateManager").AddComponent<StateManager>();
+    TW_NavigationManager& nav = TW_NavigationManager::CreateInScene(w.rt.scene());
+    SceneObject& lo = w.rt.CreateObject("Level");
+    lo.SetActive(false);
+    Level& level = lo.AddComponent<Level>();
+    Level::ActiveLevel.Reset(&level);
+    w.Frames(1);  // the airport settles on the ground, navigation collects its target
+
+    FlyTheGuidanceDown(w, nav, telemetry, level, *airport);
+
+    Level::ActiveLevel.Reset();
+    TargetTag::AllTargetTags.clear();
+    TW_ILS::AllILSs.clear();
+    TW_Main::Reset();
+    engine::Resources::SetRoot(savedRoot);
+}
+
+TEST(LandingApproach, InstrumentApproachOntoTheRunwayOfLIBGsHighDetailZone) {
+    if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/HD/LIBG_HD/Terrain13.png"))
+        GTEST_SKIP() << "the zone pieces are made by scripts/setup";
+    FlightWorld w;
+    const std::string savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
+    TW_Main::Reset();
+    TargetTag::AllTargetTags.clear();
+    TW_ILS::AllILSs.clear();
+    auto& telemetry = w.rt.CreateObject("StateManager").AddComponent<StateManager>();
+    TW_NavigationManager& nav = TW_NavigationManager::CreateInScene(w.rt.scene());
+    SceneObject& lo = w.rt.CreateObject("Level");
+    lo.SetActive(false);
+    Level& level = lo.AddComponent<Level>();
+    Level::ActiveLevel.Reset(&level);
+    TW_WorldManager::RegisterTemplates();
+    TW_WorldManager& world = TW_WorldManager::CreateWorld(w.rt.scene());
+    std::shared_ptr<TW_Airport> airport = TW_Main::getAirport("LIBG");
+    ASSERT_NE(airport, nullptr);
+    world.LoadWorld(airport->Latitude, airport->Longitude);
+    ASSERT_EQ(world.TerrainMode, TW_TerrainMode::HD);
+    for (int i = 0; i < 40 && world.IsLoading(); ++i) w.Frames(1);
+    ASSERT_FALSE(world.IsLoading());
+    w.Frames(1);  // navigation collects the zone's targets
+
+    FlyTheGuidanceDown(w, nav, telemetry, level, *airport);
+    EXPECT_EQ(world.TerrainMode, TW_TerrainMode::HD) << "still inside the zone";
 
     Level::ActiveLevel.Reset();
     TargetTag::AllTargetTags.clear();
