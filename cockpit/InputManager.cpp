@@ -193,6 +193,8 @@ void InputManager::ResetView(bool /*extend*/) {
         if (FreeFlightViews) FreeFlightViews->SendMessage("ResetView");
         return;
     }
+    // The gestures ease on from the hub's pan: left standing, it would swing the next view round.
+    PanAngle = engine::Vec2(0);
     if (engine::SceneObject* group = level->CameraGroup.get()) {
         group->SendMessage("Reset");
         group->SendMessage("SetPanAngle", engine::Vec2(0));

@@ -75,4 +75,20 @@ TEST_F(ChaseCameraLevelTest, MouseDragPansTheRigThroughTheHubAndATapBringsItBack
     EXPECT_EQ(level.MainCamera->transform().localPosition(), Vec3(0));
 }
 
+TEST_F(ChaseCameraLevelTest, AViewSwitchStartsTheNextViewsLookAtRest) {
+    FixtureLevel& level = Open("0102");
+    Fly(level);
+    Seconds(2.1f);
+    ScriptedInput script(rt);
+    script.Drag(0.1, Vec2(640, 360), Vec2(768, 360), 0.3);
+    script.Run(2);
+    ASSERT_NEAR(InputManager::ActiveInputManager->PanAngle.x, -0.5f, 1e-3);
+    level.NextCameraView();
+    EXPECT_EQ(InputManager::ActiveInputManager->PanAngle, Vec2(0));
+    InputManager::ActiveInputManager->SetViewBase();  // back outside
+    Seconds(0.5f);
+    EXPECT_EQ(Chase(level).AngleX, 0);
+    EXPECT_EQ(level.MainCamera->transform().localPosition(), Vec3(0));
+}
+
 }  // namespace
