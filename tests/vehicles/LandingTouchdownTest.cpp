@@ -112,3 +112,37 @@ TEST_F(Touchdown, ARadarVolumeIsNoContact) {
     EXPECT_EQ(a.Stato, eAereoState::INVOLO);
     EXPECT_TRUE(a.AircraftOverList.empty());
 }
+
+// After a gentle touchdown with the throttle closed and the airbrake out, the jets roll out to a
+// stop without lifting off again.
+TEST_F(Touchdown, AfterAGentleTouchdownTheJetsStayDownAndStop) {
+    for (const char* id : {"HAR", "F35"}) {
+        SCOPED_TRACE(id);
+        TearDown();
+        SetUp();
+        RunwayWithZone();
+        jet = &w.Spawn(id, Vec3(0, 3, 0), 0, 65, eGearState::DOWN);
+        level->ActiveAircraft = jet;
+        w.Frames(1);
+        jet->Body()->SetVelocity(Vec3(0, -1, 65));
+        jet->lastPosition = jet->transform().position() - jet->Body()->velocity() * FlightWorld::kStep;
+        w.Throttle(0);
+        w.hub->setAirbrake(1);
+        FlyUntilContact();
+        ASSERT_NE(jet->Stato, eAereoState::INVOLO) << "touched down";
+        bool lifted = false;
+        for (int i = 0; i < 40 * 50; ++i) {
+            w.Frames(1);
+            if (jet->Stato == eAereoState::INVOLO) {
+                lifted = true;
+                ADD_FAILURE() << "lifted off at " << i * FlightWorld::kStep << " s, " << jet->Velocita << " m/s, y "
+                              << jet->transform().position().y;
+                break;
+            }
+        }
+        if (!lifted) {
+            EXPECT_LT(engine::Magnitude(jet->Body()->velocity()), 2) << "stopped";
+            EXPECT_EQ(jet->Stato, eAereoState::ATTERRATOBASE);
+        }
+    }
+}
