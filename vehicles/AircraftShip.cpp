@@ -151,12 +151,8 @@ void AircraftShip::UpdateMare() {
     SteerPropeller(engine::Time::deltaTime());
     PushAtPropeller(Astern(Potenza, 2), MaxPower);
     if (auto* body = m_Rigidbody.get()) body->AddForce(HullDragVector() * (c * rbVelocityMagnitude));
-    PlaceEngineWake();
     const float p = Astern(Potenza, 2);
-    engineWake.startSpeed = GetStartSpeed(0.5f * rbVelocityMagnitude - 10 * p, 15);
-    engineWake.count = ConvertToMinMaxCurve(0, 3 * std::fabs(p));
-    Feed(engineSpume1.get(), engineWake);
-    if (engineSpume1) engineSpume1->Play();
+    RunEngineWake({GetStartSpeed(0.5f * rbVelocityMagnitude - 10 * p, 15), ConvertToMinMaxCurve(0, 3 * std::fabs(p)), 1});
     ApplyRudderTorque(kRudderTorqueGain);
     AlignHeading(engine::Time::deltaTime(), true);
 }
@@ -205,6 +201,10 @@ float AircraftShip::ApplyBuoyancy() {
 
 void AircraftShip::SteerPropeller(float fraction) {
     AsseH = -Rudder();
+    TurnPropeller(fraction);
+}
+
+void AircraftShip::TurnPropeller(float fraction) {
     if (!Propeller) return;
     // The screw swings the stern away from the turn: right rudder pushes the stern to port.
     const float yaw = Propeller->transform().localEulerAngles().y;
@@ -263,27 +263,17 @@ float AircraftShip::BowShare(float m, const Vec3& velocity) const {
 void AircraftShip::HullAndBowSprays(bool randomised, float burstSpeed, bool playBySpeed) {
     const float s = rbVelocityMagnitude;
     const float m = engine::Clamp(burstSpeed, 0.0f, 15.0f);
-    const Vec3 v = m_Rigidbody ? m_Rigidbody->velocity() : Velocity;
-    const float share = BowShare(m, v);
-    if (waterSpume) {
-        waterSpume->transform().SetPosition(AtHeight(waterSpume->transform().position(), 1));
-        waterSpume->transform().SetEulerAngles(Vec3(0, transform().eulerAngles().y, 0));
-    }
-    const Vec3 bow = AtHeight(transform().TransformPoint(FrontSpumePosition), 0.2f);
-    for (auto* ps : {frontSpume1.get(), frontSpume2.get()})
-        if (ps) ps->transform().SetPosition(bow);
+    const float share = BowShare(m, m_Rigidbody ? m_Rigidbody->velocity() : Velocity);
+    PlaceSprays();
     if (randomised) {
         hullSpray.startSpeed = GetRandomizedStartSpeed(0.9f * s, 15, hullSpray.speedMultiplier);
         hullSpray.count = ConvertToMinMaxCurve(0, m);
         bowSpray.startSpeed = GetRandomizedStartSpeed(0.9f * s, 5, bowSpray.speedMultiplier);
         bowSpray.count = ConvertToMinMaxCurve(1, share);
     } else {
-        hullSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(m, m), 1};
-        bowSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(share, 1.1f * share), 1};
+        StillSprays(m, share);
     }
-    Feed(waterSpume1.get(), hullSpray);
-    Feed(frontSpume1.get(), bowSpray);
-    Feed(frontSpume2.get(), bowSpray);
+    FeedSprays();
     if (!playBySpeed) return;
     for (auto* ps : {waterSpume1.get(), frontSpume1.get(), frontSpume2.get()}) {
         if (!ps) continue;
@@ -292,6 +282,34 @@ void AircraftShip::HullAndBowSprays(bool randomised, float burstSpeed, bool play
         else if (s <= kSprayMinSpeed && ps->isPlaying())
             ps->Stop();
     }
+}
+
+void AircraftShip::PlaceSprays() {
+    if (waterSpume) {
+        waterSpume->transform().SetPosition(AtHeight(waterSpume->transform().position(), 1));
+        waterSpume->transform().SetEulerAngles(Vec3(0, transform().eulerAngles().y, 0));
+    }
+    const Vec3 bow = AtHeight(transform().TransformPoint(FrontSpumePosition), 0.2f);
+    for (auto* ps : {frontSpume1.get(), frontSpume2.get()})
+        if (ps) ps->transform().SetPosition(bow);
+}
+
+void AircraftShip::StillSprays(float m, float share) {
+    hullSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(m, m), 1};
+    bowSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(share, 1.1f * share), 1};
+}
+
+void AircraftShip::FeedSprays() {
+    Feed(waterSpume1.get(), hullSpray);
+    Feed(frontSpume1.get(), bowSpray);
+    Feed(frontSpume2.get(), bowSpray);
+}
+
+void AircraftShip::RunEngineWake(const SprayBurst& burst) {
+    PlaceEngineWake();
+    engineWake = burst;
+    Feed(engineSpume1.get(), engineWake);
+    if (engineSpume1) engineSpume1->Play();
 }
 
 void AircraftShip::PlaceEngineWake() {
@@ -376,33 +394,26 @@ void AircraftShip::UpdateDockControl() {
 
 void AircraftShip::SetReplayFrame(const ObjectFrame& Frame) {
     Aircraft::SetReplayFrame(Frame);
+    const float p = Astern(Potenza, 2);
+    ReplayEffects(false, {ConvertToMinMaxCurve(0, 0.5f * rbVelocityMagnitude - 10 * p), ConvertToMinMaxCurve(0, 3 * std::fabs(p)), 1});
+}
+
+void AircraftShip::ReplayEffects(bool still, const SprayBurst& wake) {
+    // No force acts in a replay: the sprays, the propeller and the wake follow the recorded state.
     const float m = engine::Clamp(Velocita, 0.0f, 15.0f);
     const float share = BowShare(m, Velocity);
-    if (waterSpume) {
-        waterSpume->transform().SetPosition(AtHeight(waterSpume->transform().position(), 1));
-        waterSpume->transform().SetEulerAngles(Vec3(0, transform().eulerAngles().y, 0));
+    PlaceSprays();
+    if (still) {
+        StillSprays(m, share);
+    } else {
+        hullSpray.startSpeed = GetRandomizedStartSpeed(0.9f * rbVelocityMagnitude, 15, hullSpray.speedMultiplier);
+        hullSpray.count = ConvertToMinMaxCurve(0, m);
+        bowSpray.startSpeed = GetRandomizedStartSpeed(0.9f * rbVelocityMagnitude, 5, bowSpray.speedMultiplier);
+        bowSpray.count = ConvertToMinMaxCurve(0, share);
     }
-    const Vec3 bow = AtHeight(transform().TransformPoint(FrontSpumePosition), 0.2f);
-    for (auto* ps : {frontSpume1.get(), frontSpume2.get()})
-        if (ps) ps->transform().SetPosition(bow);
-    hullSpray.startSpeed = GetRandomizedStartSpeed(0.9f * rbVelocityMagnitude, 15, hullSpray.speedMultiplier);
-    hullSpray.count = ConvertToMinMaxCurve(0, m);
-    bowSpray.startSpeed = GetRandomizedStartSpeed(0.9f * rbVelocityMagnitude, 5, bowSpray.speedMultiplier);
-    bowSpray.count = ConvertToMinMaxCurve(0, share);
-    Feed(waterSpume1.get(), hullSpray);
-    Feed(frontSpume1.get(), bowSpray);
-    Feed(frontSpume2.get(), bowSpray);
-    if (Propeller) {
-        const float yaw = Propeller->transform().localEulerAngles().y;
-        Propeller->transform().SetLocalEulerAngles(
-            Vec3(0, engine::LerpAngle(yaw, AsseH * propellerTurningAngle, engine::Time::deltaTime()), 0));
-    }
-    PlaceEngineWake();
-    const float p = Astern(Potenza, 2);
-    engineWake.startSpeed = ConvertToMinMaxCurve(0, 0.5f * rbVelocityMagnitude - 10 * p);
-    engineWake.count = ConvertToMinMaxCurve(0, 3 * std::fabs(p));
-    Feed(engineSpume1.get(), engineWake);
-    if (engineSpume1) engineSpume1->Play();
+    FeedSprays();
+    TurnPropeller(engine::Time::deltaTime());
+    RunEngineWake(wake);
 }
 
 void AircraftShip::InitReplay(const ObjectFrame& Frame) {

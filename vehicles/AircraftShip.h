@@ -104,6 +104,8 @@ protected:
     float ApplyBuoyancy();
     // The propeller turns toward the rudder's angle by this fraction of the way.
     void SteerPropeller(float fraction);
+    // The propeller's yaw toward the rudder's angle (AsseH as it stands).
+    void TurnPropeller(float fraction);
     void PushAtPropeller(float order, float power);
     // The per-axis hull drag vector for the body velocity, in world axes.
     engine::Vec3 HullDragVector() const;
@@ -113,7 +115,16 @@ protected:
     // Places the hull and bow sprays, sets their bursts and plays or stops them by speed.
     // randomised: the carrier's drawn start speeds; else still start speeds and counts.
     void HullAndBowSprays(bool randomised, float burstSpeed, bool playBySpeed);
+    void PlaceSprays();
+    // The still sprays of the sail ship and the boat: no start speed, counts from m and m′.
+    void StillSprays(float m, float share);
+    void FeedSprays();
     void PlaceEngineWake();
+    // Places, feeds and starts the engine wake.
+    void RunEngineWake(const SprayBurst& burst);
+    // A replayed frame's sprays, propeller pose and engine wake; still: the sail ship's and
+    // the boat's sprays, else the carrier's randomised ones.
+    void ReplayEffects(bool still, const SprayBurst& wake);
     // The share m′ of the bow spray: m, or 0 with the velocity more than 90° off the bow.
     float BowShare(float m, const engine::Vec3& velocity) const;
     void Feed(engine::ParticleSystem* ps, const SprayBurst& b);

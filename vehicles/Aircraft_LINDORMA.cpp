@@ -123,10 +123,8 @@ void Aircraft_LINDORMA::UpdateMare() {
         PushAtPropeller(p, MaxPower);
     if (auto* body = m_Rigidbody.get()) body->AddForce(HullDragVector() * (c * rbVelocityMagnitude));
     if (Potenza <= 0.5f) {
-        PlaceEngineWake();
-        engineWake = {GetStartSpeed(0.5f * rbVelocityMagnitude - 10 * p, 0), ConvertToMinMaxCurve(3 * std::fabs(p), 3 * std::fabs(p)), 1};
-        Feed(engineSpume1.get(), engineWake);
-        if (engineSpume1) engineSpume1->Play();
+        const float count = 3 * std::fabs(p);
+        RunEngineWake({GetStartSpeed(0.5f * rbVelocityMagnitude - 10 * p, 0), ConvertToMinMaxCurve(count, count), 1});
     }
     ApplyRudderTorque(kRudderTorqueGain);
     AlignHeading(dt, true);
@@ -134,21 +132,8 @@ void Aircraft_LINDORMA::UpdateMare() {
 
 void Aircraft_LINDORMA::SetReplayFrame(const ObjectFrame& Frame) {
     Aircraft::SetReplayFrame(Frame);
-    const float m = engine::Clamp(Velocita, 0.0f, 15.0f);
-    const float share = BowShare(m, Velocity);
-    hullSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(m, m), 1};
-    bowSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(share, 1.1f * share), 1};
-    Feed(waterSpume1.get(), hullSpray);
-    Feed(frontSpume1.get(), bowSpray);
-    Feed(frontSpume2.get(), bowSpray);
-    if (Propeller) {
-        const float yaw = Propeller->transform().localEulerAngles().y;
-        Propeller->transform().SetLocalEulerAngles(
-            Vec3(0, engine::LerpAngle(yaw, AsseH * propellerTurningAngle, engine::Time::deltaTime()), 0));
-    }
-    PlaceEngineWake();
+    // The yards, the wind indicator and the engine volume stay as they are in a replay.
     const float p = Astern(Potenza, 2);
-    engineWake = {ConvertToMinMaxCurve(0, 0.5f * rbVelocityMagnitude - 10 * p), ConvertToMinMaxCurve(3 * std::fabs(p), 3 * std::fabs(p)), 1};
-    Feed(engineSpume1.get(), engineWake);
-    if (engineSpume1) engineSpume1->Play();
+    const float count = 3 * std::fabs(p);
+    ReplayEffects(true, {ConvertToMinMaxCurve(0, 0.5f * rbVelocityMagnitude - 10 * p), ConvertToMinMaxCurve(count, count), 1});
 }

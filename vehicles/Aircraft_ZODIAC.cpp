@@ -57,10 +57,7 @@ void Aircraft_ZODIAC::UpdateMare() {
         if (Propeller) body->AddForceAtPosition(d * (kKeelGain * wetShare), Propeller->transform().position());
     }
 
-    PlaceEngineWake();
-    engineWake = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(5 * std::fabs(p), 6 * std::fabs(p)), 1};
-    Feed(engineSpume1.get(), engineWake);
-    if (engineSpume1) engineSpume1->Play();
+    RunEngineWake({GetStartSpeed(0, 0), ConvertToMinMaxCurve(5 * std::fabs(p), 6 * std::fabs(p)), 1});
 
     Bank(AsseH * kBankPerSpeed * Velocita);
 
@@ -103,25 +100,10 @@ void Aircraft_ZODIAC::InitReplay(const ObjectFrame& Frame) {
 
 void Aircraft_ZODIAC::SetReplayFrame(const ObjectFrame& Frame) {
     Aircraft::SetReplayFrame(Frame);
-    const float m = engine::Clamp(Velocita, 0.0f, 15.0f);
-    const float share = BowShare(m, Velocity);
-    hullSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(m, m), 1};
-    bowSpray = {GetStartSpeed(0, 0), ConvertToMinMaxCurve(share, 1.1f * share), 1};
-    Feed(waterSpume1.get(), hullSpray);
-    Feed(frontSpume1.get(), bowSpray);
-    Feed(frontSpume2.get(), bowSpray);
     if (const auto* f = dynamic_cast<const ObjectFrameAircraft*>(&Frame)) Bank(f->EnginesAngle);
-    if (Propeller) {
-        const float yaw = Propeller->transform().localEulerAngles().y;
-        Propeller->transform().SetLocalEulerAngles(
-            Vec3(0, engine::LerpAngle(yaw, AsseH * propellerTurningAngle, engine::Time::deltaTime()), 0));
-    }
-    PlaceEngineWake();
     const float p = Astern(Potenza, 5);
     const Vec3 v = m_Rigidbody ? m_Rigidbody->velocity() : Velocity;
     const Vec3 f = Propeller ? Propeller->transform().forward() : transform().forward();
     const float top = engine::Magnitude(engine::Vec2(0.5f * v.x - 10 * p * f.x, 0.5f * v.y - 10 * p * f.y));
-    engineWake = {ConvertToMinMaxCurve(0, top), ConvertToMinMaxCurve(5 * std::fabs(p), 6 * std::fabs(p)), 1};
-    Feed(engineSpume1.get(), engineWake);
-    if (engineSpume1) engineSpume1->Play();
+    ReplayEffects(true, {ConvertToMinMaxCurve(0, top), ConvertToMinMaxCurve(5 * std::fabs(p), 6 * std::fabs(p)), 1});
 }
