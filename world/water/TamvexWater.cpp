@@ -72,11 +72,7 @@ void TamvexWater::Scroll(const Vec3& v, double k) {
     // Kept wrapped as it grows: the same maps show, and a long flight keeps its float precision.
     offset4 = scroll_.Add(offset4, waveSpeed, v, k);
     if (!mat) return;
-    mat->SetVector("_WaveOffset", offset4);
-    const float s = waveScale != 0 ? 1 / waveScale : 1;
-    mat->SetMatrix("_WaveMatrix", glm::scale(glm::translate(Mat4(1), Vec3(offset4.x, offset4.y, 0)), Vec3(s, s, 1)));
-    mat->SetMatrix("_WaveMatrix2", glm::scale(glm::translate(Mat4(1), Vec3(offset4.z, offset4.w, 0)),
-                                              Vec3(0.45f * s, 0.45f * s, 0.45f)));
+    water::PublishWaveOffsets(*mat, offset4, waveScale);
 }
 
 void TamvexWater::SetWaterMap(const Vec3& vehicle) {

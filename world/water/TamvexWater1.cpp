@@ -8,7 +8,6 @@
 #include "world/TW_WorldManager.h"
 #include "world/water/WaterInputs.h"
 
-using engine::Mat4;
 using engine::Vec3;
 using engine::Vec4;
 
@@ -35,10 +34,6 @@ void TamvexWater1::FixedUpdate() {
     const double k = dt / 500.0;
     offset4 = scroll_.Add(offset4, waveSpeed, v, k);
     if (!mat) return;
-    mat->SetVector("_WaveOffset", offset4);
-    const float s = waveScale != 0 ? 1 / waveScale : 1;
-    mat->SetMatrix("_WaveMatrix", glm::scale(glm::translate(Mat4(1), Vec3(offset4.x, offset4.y, 0)), Vec3(s, s, 1)));
-    mat->SetMatrix("_WaveMatrix2", glm::scale(glm::translate(Mat4(1), Vec3(offset4.z, offset4.w, 0)),
-                                              Vec3(0.45f * s, 0.45f * s, 0.45f)));
+    water::PublishWaveOffsets(*mat, offset4, waveScale);
     mat->SetTextureOffset("_WaterMap", {-0.2f - vehicle.x / 60000 * 1.4f, -0.2f - vehicle.z / 60000 * 1.4f});
 }

@@ -5,6 +5,7 @@
 
 #include "core/Level.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/WaterSurface.h"
 #include "world/SceneVehicle.h"
 
@@ -46,6 +47,16 @@ engine::Vec4 WaveScroll::Add(const engine::Vec4& shown, const engine::Vec4& spee
         if (out[i] >= 1) out[i] = 0;
     }
     return out;
+}
+
+void PublishWaveOffsets(engine::Material& m, const engine::Vec4& offset, float waveScale) {
+    using engine::Mat4;
+    using engine::Vec3;
+    m.SetVector("_WaveOffset", offset);
+    const float s = waveScale != 0 ? 1 / waveScale : 1;
+    m.SetMatrix("_WaveMatrix", glm::scale(glm::translate(Mat4(1), Vec3(offset.x, offset.y, 0)), Vec3(s, s, 1)));
+    m.SetMatrix("_WaveMatrix2",
+                glm::scale(glm::translate(Mat4(1), Vec3(offset.z, offset.w, 0)), Vec3(0.45f * s, 0.45f * s, 0.45f)));
 }
 
 void RegisterAsOcean(engine::SceneObject& o) {

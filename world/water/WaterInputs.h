@@ -35,6 +35,9 @@ public:
 private:
     double sum_[4] = {0, 0, 0, 0};
 };
+// Hands the wave maps' offsets to the water's material: "_WaveOffset", and "_WaveMatrix" /
+// "_WaveMatrix2" (each map's offset with the scale 1 / waveScale, the second map 0.45 of that).
+void PublishWaveOffsets(engine::Material& m, const engine::Vec4& offset, float waveScale);
 // Makes the object the active level's sea, when a level is active.
 void RegisterAsOcean(engine::SceneObject& o);
 
