@@ -20,6 +20,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Window.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuViewInGame.h"
 #include "frontend/MenuView.h"
 
 namespace app {
@@ -35,6 +36,11 @@ void ReachPage(PlayItemRun& run, const std::string& page) {
     rt.Frames(100, PlayItemRun::kStep);  // two seconds of flight
     Level* level = run.level();
     if (!level || page == "InGame") return;
+    if (page == "MapMode") {
+        if (MenuMaster* pages = MenuMaster::instance.get())
+            if (auto* inGame = dynamic_cast<MenuViewInGame*>(pages->ActiveMenuView.get())) inGame->Map();
+        return;
+    }
     if (page == "Pause" || page == "Map") {
         if (InputManager* input = InputManager::ActiveInputManager.get()) input->SetPaused();
         else level->SetPaused();

@@ -21,6 +21,9 @@
 #include "frontend/MenuWeatherManager.h"
 #include "frontend/PageKit.h"
 #include "frontend/UILabelWriter.h"
+#include "maps/MapHud.h"
+#include "maps/MapInGame.h"
+#include "maps/MapRig.h"
 
 using namespace engine;
 using namespace PageKit;
@@ -149,6 +152,33 @@ void Intro(SceneObject& ui) {
     page.FirstControlFocus.Reset(&skip.sceneObject());
 }
 
+// The map mode's panel: the player's target and the vehicle's position, and how to pick a target.
+// The map rigs are made with the page: the in-flight map it shows and the head-up mini map.
+void MapPanel(SceneObject& mapButtons, MenuViewInGame& page) {
+    SceneObject& frame = Box(mapButtons, "MapInfo", {0, 0}, {20, 20}, {420, 120}).sceneObject();
+    struct Row {
+        const char* caption;
+        const char* name;
+        float y;
+    };
+    Label* values[2] = {};
+    int i = 0;
+    for (Row r : {Row{"page_map_target", "Target", -16}, Row{"page_map_position", "Position", -64}}) {
+        Label& caption = Text(frame, (std::string(r.name) + "Caption").c_str(), kTopLeft, {16, r.y}, {130, 36}, 20);
+        caption.sceneObject().AddComponent<LocalizedLabel>().SetKey(r.caption);
+        values[i++] = &Text(frame, r.name, kTopLeft, {150, r.y}, {260, 36}, 22);
+    }
+    Label& hint = Text(mapButtons, "MapHint", kBottom, {0, 30}, {900, 36}, 20);
+    hint.SetAlignment(TextAlign::Center);
+    hint.sceneObject().AddComponent<LocalizedLabel>().SetKey("page_map_hint");
+    Scene& scene = mapButtons.scene();
+    MapInGame& map = MapRig::BuildInGame(scene);
+    map.customNaviLabel.Reset(values[0]);
+    map.currentCoordinate.Reset(values[1]);
+    page.mapInGame.Reset(&map);
+    MapRig::BuildHud(scene);
+}
+
 void InFlight(SceneObject& ui) {
     SceneObject* body;
     auto& page = NewPage<MenuViewInGame>(ui, "InGame", body);
@@ -183,6 +213,7 @@ void InFlight(SceneObject& ui) {
     SceneObject& mapButtons = body->CreateChild("MapButtons");
     mapButtons.AddComponent<Widget>().Stretch();
     Button& closeMap = AddButton(mapButtons, "BtnCloseMap", "page_map", kTopRight, {-80, -40}, small, Call(page, &MenuViewInGame::Map));
+    MapPanel(mapButtons, page);
     mapButtons.SetActive(false);
     page.BtnView.Reset(&view);
     page.BtnMap.Reset(&map);
@@ -378,6 +409,9 @@ void Build(SceneObject& ui) {
     if (MenuMaster* pages = ui.GetComponent<MenuMaster>()) AddCrossFade(ui, *pages);
 }
 
-void RegisterTemplates() { Templates::Register(MenuViewPause::kStepTemplate, MenuViewPause::BuildStepRow); }
+void RegisterTemplates() {
+    Templates::Register(MenuViewPause::kStepTemplate, MenuViewPause::BuildStepRow);
+    MapRig::RegisterTemplates();
+}
 
 }  // namespace LevelPages

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "maps/MapInGame.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_Waypoint.h"
@@ -81,12 +82,25 @@ void MenuViewInGame::Map() {
         level->SetGUIEnabled(false);
         // The vehicle flies itself while the player looks at the map.
         if (vehicle) vehicle->SetAutoPilot(true);
+        if (MapInGame* map = mapInGame.get()) {
+            map->sceneObject().SetActive(true);
+            map->LoadMapPins();
+            // The head-up inset draws over the map.
+            if (cockpit) {
+                cockpitDepth_ = cockpit->depth;
+                cockpit->depth = kMapOverDepth;
+            }
+        }
     } else {
         if (vehicle) vehicle->SetAutoPilot(false);
         Show(mapButtons, false);
         Show(moreCtls, IsSimulator());
         Show(normalButtons, true);
         if (cockpit) cockpit->rect = ViewportRect{};
+        if (MapInGame* map = mapInGame.get()) {
+            map->sceneObject().SetActive(false);
+            if (cockpit && cockpit->depth == kMapOverDepth) cockpit->depth = cockpitDepth_;
+        }
         level->SetView(level->CameraView);
         level->SetGUIEnabled(true);
         Time::SetTimeScale(1);
@@ -195,4 +209,5 @@ void MenuViewInGame::Update() {
         else if (Level* level = Level::ActiveLevel.get()) level->SetPaused();
     }
     if (Input::GetKeyUp("t")) AccelTime();
+    if (Input::GetKeyDown(kMapKey)) Map();
 }

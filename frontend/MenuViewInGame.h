@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 }
+class MapInGame;
 
 class MenuViewInGame : public MenuView {
 public:
@@ -19,9 +20,11 @@ public:
     static constexpr float kClockStep = 0.25f;    // hours
     static constexpr const char* kTanker = "Aircrafts/E767/E767TW";
     static constexpr const char* kTankerId = "REF";
+    static constexpr const char* kMapKey = "m";  // opens and closes the map mode
 
     engine::Ref<engine::Button> BtnView, BtnMap;
     engine::Ref<engine::SceneObject> normalButtons, mapButtons, moreCtls, timeAcc;
+    engine::Ref<MapInGame> mapInGame;  // the in-flight map the map mode shows
     double pressTime = 0;
     double pressTimeAddTime = 0;
     int viewSteps = 0, viewResets = 0;  // what the view button did, for the window's title and tests
@@ -45,4 +48,6 @@ private:
     void NextView();
     void ExternalView();
     bool returnHeld_ = false;
+    static constexpr float kMapOverDepth = 60;  // above the map camera's
+    float cockpitDepth_ = 0;
 };

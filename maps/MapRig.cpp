@@ -1,0 +1,252 @@
+// The level scene's map rigs and the in-flight map's pin templates.
+#include "maps/MapRig.h"
+
+#include <cmath>
+
+#include "engine/Registry.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextMesh.h"
+#include "maps/MapHud.h"
+#include "maps/MapInGame.h"
+#include "maps/MapManager.h"
+#include "maps/MapMove.h"
+#include "maps/MapZoom.h"
+#include "maps/TLineRender.h"
+#include "maps/TQuadsRender.h"
+#include "maps/TW_Route.h"
+#include "maps/TW_WaypointRender.h"
+#include "maps/pins/PinAircraft.h"
+#include "maps/pins/PinCity.h"
+#include "maps/pins/PinSelectable.h"
+#include "maps/pins/PinSelection.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kSea{0.1f, 0.22f, 0.38f, 1};
+const Color kPolar{0.86f, 0.9f, 0.94f, 1};
+
+MaterialPtr NewMaterial(const char* name, const char* shader, Color color, const std::string& texture = {}) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->shader = shader;
+    m->color = color;
+    if (!texture.empty()) m->SetTexture("_MainTex", texture);
+    return m;
+}
+
+// A mesh in the x-y plane facing the map camera.
+std::shared_ptr<Mesh> Polygon(const std::vector<Vec2>& outline) {
+    auto mesh = std::make_shared<Mesh>();
+    for (Vec2 p : outline) mesh->vertices.emplace_back(p, 0);
+    for (uint32_t i = 1; i + 1 < outline.size(); ++i) mesh->triangles.insert(mesh->triangles.end(), {0, i, i + 1});
+    mesh->uv.assign(outline.size(), Vec2(0.5f));
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Square(float half) {
+    auto mesh = Polygon({{-half, -half}, {half, -half}, {half, half}, {-half, half}});
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    return mesh;
+}
+
+SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, MaterialPtr material, float z = 0) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(Vec3(0, 0, z));
+    o.AddComponent<MeshFilter>().mesh = std::move(mesh);
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.castShadows = r.receiveShadows = false;
+    r.SetSharedMaterial(std::move(material));
+    return o;
+}
+
+SceneObject& Text(SceneObject& parent, const char* name, Vec2 at, Color color, float size = 0.002f) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(Vec3(at, -0.001f));
+    auto& t = o.AddComponent<TextMesh>();
+    t.characterSize = size;
+    t.SetBox({400, 40});
+    t.label().color = color;
+    return o;
+}
+
+template <class Pin>
+Pin& PinRoot(SceneObject& root) {
+    SceneObject& main = root.CreateChild("Main");
+    Pin& pin = root.AddComponent<Pin>();
+    pin.Main.Reset(&main);
+    return pin;
+}
+
+std::vector<Vec2> Ring(float r, int n) {
+    std::vector<Vec2> v;
+    for (int i = 0; i < n; ++i) v.emplace_back(r * std::cos(6.2831853f * i / n), r * std::sin(6.2831853f * i / n));
+    return v;
+}
+
+void Labelled(SceneObject& root, Color color) {
+    auto& pin = *root.GetComponent<PinBase>();
+    pin.Title.Reset(&Text(*pin.Main, "Title", {0.012f, 0.004f}, color));
+}
+
+void RegisterPins() {
+    const auto white = NewMaterial("pin", "Unlit/Color", Colors::white);
+    Templates::Register("tworld/menu/pins/RoutePoint", [](SceneObject& root) {
+        PinRoot<PinSelectable>(root);
+        Labelled(root, Color(1, 1, 1, 1));
+    });
+    Templates::Register("tworld/menu/pins/City", [](SceneObject& root) {
+        auto& pin = PinRoot<PinCity>(root);
+        Shape(*pin.Main, "Dot", Square(0.004f), NewMaterial("city", "Unlit/Color", Color(0.95f, 0.85f, 0.35f, 1)));
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.008f, 0.003f}, Color(1, 0.92f, 0.6f, 1)));
+    });
+    Templates::Register("tworld/menu/pins/RoutePointWaypoint", [](SceneObject& root) {
+        PinRoot<PinSelectable>(root);
+        auto& pin = *root.GetComponent<PinBase>();
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.008f, 0.003f}, Color(0.6f, 0.95f, 1, 1), 0.0016f));
+    });
+    Templates::Register("tworld/menu/pins/RoutePointSelected", [](SceneObject& root) {
+        auto& pin = PinRoot<PinSelectable>(root);
+        Shape(*pin.Main, "Diamond", Polygon({{0, -0.01f}, {0.01f, 0}, {0, 0.01f}, {-0.01f, 0}}),
+              NewMaterial("selected", "Unlit/Color", Color(1, 0.8f, 0.1f, 1)), 0.001f);
+        Labelled(root, Color(1, 0.85f, 0.2f, 1));
+    });
+    Templates::Register("tworld/menu/pins/Aircraft", [](SceneObject& root) {
+        auto& pin = PinRoot<PinAircraft>(root);
+        SceneObject& symbol = Shape(*pin.Main, "Symbol", Polygon({{0, 0.016f}, {0.01f, -0.012f}, {0, -0.006f}, {-0.01f, -0.012f}}),
+                                    NewMaterial("aircraft", "Unlit/Color", Color(1, 0.35f, 0.1f, 1)), -0.002f);
+        pin.aircraft.emplace_back(&symbol);
+        SceneObject& compass = pin.Main->CreateChild("Compass");
+        pin.compass.Reset(&compass);
+        SceneObject& text = Text(*pin.Main, "Heading", {0.014f, -0.004f}, Color(1, 0.6f, 0.4f, 1));
+        pin.compassText.Reset(text.GetComponent<TextMesh>());
+    });
+    for (auto [name, color] : {std::pair{"PinSelectionInGame", Color(0.2f, 1, 0.4f, 1)},
+                               std::pair{"PinMissionTargetInGame", Color(1, 0.2f, 0.2f, 1)}}) {
+        Templates::Register(std::string("tworld/menu/pins/") + name, [color](SceneObject& root) {
+            auto& pin = PinRoot<PinSelection>(root);
+            // A ring drawn as an outer disc with the map showing through a darker inner one.
+            Shape(*pin.Main, "Ring", Polygon(Ring(0.02f, 24)), NewMaterial("ring", "Unlit/Transparent", Color(color.r, color.g, color.b, 0.55f)),
+                  0.002f);
+        });
+    }
+    (void)white;
+}
+
+// The rig: a camera object with the map's behaviours, the quad it looks at and the pins' parent.
+struct Rig {
+    SceneObject* root;
+    SceneObject* camera;
+    SceneObject* map1;
+    SceneObject* pins;
+};
+
+Rig BuildRig(Scene& scene, const char* name, Vec3 at) {
+    SceneObject& root = scene.CreateObject(name);
+    root.transform().SetPosition(at);
+    SceneObject& camObj = root.CreateChild("MapCamera");
+    camObj.transform().SetLocalPosition(Vec3(0, 0, -10));
+    auto& cam = camObj.AddComponent<Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 0.2f;
+    cam.nearClipPlane = 0.1f;
+    cam.farClipPlane = 20;
+    cam.cullingMask = 1u << MapRig::kLayer;
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = kSea;
+    SceneObject& map1 = root.CreateChild("Map1");
+    map1.AddComponent<MeshFilter>().mesh = Square(0.5f);
+    auto& r = map1.AddComponent<MeshRenderer>();
+    r.castShadows = r.receiveShadows = false;
+    r.SetSharedMaterial(NewMaterial("MapMercator", "Unlit/Texture", Colors::white));
+    SceneObject& pins = map1.CreateChild("PinsHolder");
+    pins.transform().SetLocalPosition(Vec3(0, 0, -0.5f));
+    auto& move = camObj.AddComponent<MapMove>();
+    move.Map1.Reset(&map1);
+    move.Polar = false;
+    camObj.AddComponent<MapZoom>();
+    auto& manager = camObj.AddComponent<MapManager>();
+    manager.PinsHolder.Reset(&pins);
+    return {&root, &camObj, &map1, &pins};
+}
+
+template <class T>
+T& Symbols(SceneObject& parent, const char* name, const std::string& texture, float z) {
+    SceneObject& o = parent.CreateChild(name);
+    o.transform().SetLocalPosition(Vec3(0, 0, z));
+    o.AddComponent<MeshFilter>();
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.castShadows = r.receiveShadows = false;
+    r.SetSharedMaterial(NewMaterial(name, "Unlit/Transparent", Colors::white, texture));
+    return o.AddComponent<T>();
+}
+
+}  // namespace
+
+void MapRig::RegisterTemplates() { RegisterPins(); }
+
+MapInGame& MapRig::BuildInGame(Scene& scene) {
+    Rig rig = BuildRig(scene, "MapInGame", Vec3(0, kDepth, 0));
+    rig.camera->GetComponent<Camera>()->depth = 50;
+    auto& map = rig.root->AddComponent<MapInGame>();
+    map.Map.Reset(rig.map1);
+    map.MapMercatorMaterial = rig.map1->GetComponent<MeshRenderer>()->sharedMaterial();
+    map.MapPolarMaterial = NewMaterial("MapPolar", "Unlit/Color", kPolar);
+    map.ActiveMapManager.Reset(rig.camera->GetComponent<MapManager>());
+    map.AirportRender.Reset(&Symbols<TQuadsRender>(*rig.map1, "Airports", kAirportSymbol, -0.2f));
+    map.WaypointRender.Reset(&Symbols<TW_WaypointRender>(*rig.map1, "Waypoints", kIconAtlas, -0.1f));
+    MeshFilter* holders[4];
+    for (int i = 0; i < 4; ++i) {
+        static const char* names[] = {"Airspace00", "Airspace10", "Airspace01", "Airspace11"};
+        SceneObject& h = rig.map1->CreateChild(names[i]);
+        holders[i] = &h.AddComponent<MeshFilter>();
+        auto& r = h.AddComponent<MeshRenderer>();
+        r.castShadows = r.receiveShadows = false;
+        r.SetSharedMaterial(NewMaterial("airspace", "Unlit/Transparent", Color(0.5f, 0.6f, 1, 0.25f)));
+    }
+    map.Airspace00.Reset(holders[0]);
+    map.Airspace10.Reset(holders[1]);
+    map.Airspace01.Reset(holders[2]);
+    map.Airspace11.Reset(holders[3]);
+    // The flight plan's line, in front of the map.
+    SceneObject& line = rig.root->CreateChild("Route");
+    line.AddComponent<MeshFilter>();
+    auto& lr = line.AddComponent<MeshRenderer>();
+    lr.castShadows = lr.receiveShadows = false;
+    lr.SetSharedMaterial(NewMaterial("route", "Unlit/Transparent", Color(1, 0.3f, 0.9f, 0.8f)));
+    auto& ribbon = line.AddComponent<TLineRender>();
+    auto& route = rig.camera->AddComponent<TW_Route>();
+    route.Map1.Reset(rig.map1);
+    route.mapManager.Reset(rig.camera->GetComponent<MapManager>());
+    route.lineRendererMap1.Reset(&ribbon);
+    rig.root->SetLayerRecursively(kLayer);
+    rig.root->SetActive(false);
+    return map;
+}
+
+MapHud& MapRig::BuildHud(Scene& scene) {
+    Rig rig = BuildRig(scene, "MapHud", Vec3(1000, kDepth, 0));
+    Camera& cam = *rig.camera->GetComponent<Camera>();
+    cam.depth = 40;
+    cam.SetEnabled(false);  // until the head-up layout's frame shows
+    rig.camera->GetComponent<MapMove>()->SetEnabled(false);  // the mini map takes no gestures
+    auto& hud = rig.root->AddComponent<MapHud>();
+    hud.Map.Reset(rig.map1);
+    hud.MapMercatorMaterial = rig.map1->GetComponent<MeshRenderer>()->sharedMaterial();
+    hud.MapPolarMaterial = NewMaterial("MapPolar", "Unlit/Color", kPolar);
+    hud.ActiveMapManager.Reset(rig.camera->GetComponent<MapManager>());
+    hud.mapMainCamera.Reset(&cam);
+    hud.mapBackCamera.Reset(&cam);
+    // The vehicle sits at the centre, nose up, turning with the camera.
+    Shape(*rig.camera, "Vehicle", Polygon({{0, 0.012f}, {0.008f, -0.009f}, {0, -0.004f}, {-0.008f, -0.009f}}),
+          NewMaterial("vehicle", "Unlit/Color", Color(1, 0.35f, 0.1f, 1)), 9.5f);
+    rig.root->SetLayerRecursively(kLayer);
+    return hud;
+}

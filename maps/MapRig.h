@@ -1,0 +1,26 @@
+// Builds the map rigs of a level scene: the in-flight map and the head-up mini map, each an
+// orthographic camera over a map quad on the map layer, far below the world, and the pin templates.
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+class MapHud;
+class MapInGame;
+
+class MapRig {
+public:
+    MapRig() = delete;
+    static constexpr int kLayer = 19;
+    // Far below the terrain and beyond every world camera's far plane.
+    static constexpr float kDepth = -200000;
+
+    // Inactive until the in-flight page shows it.
+    static MapInGame& BuildInGame(engine::Scene& scene);
+    static MapHud& BuildHud(engine::Scene& scene);
+    // The pin templates "tworld/menu/pins/..." of the in-flight map, and the map materials' textures.
+    static void RegisterTemplates();
+    static constexpr const char* kIconAtlas = "tworld/menu/navicons";
+    static constexpr const char* kAirportSymbol = "tworld/menu/airport";
+};
