@@ -129,6 +129,18 @@ void AddRadar(SceneObject& root, Vec2 offset) {
     o.AddComponent<GUI_Radar_Wgt>();
 }
 
+// The frame the head-up mini map draws in (the map itself belongs to the level's map rig).
+void AddMiniMap(SceneObject& root, Vec2 offset) {
+    SceneObject& o = root.CreateChild("MiniMap");
+    o.AddComponent<engine::Widget>().size = Vec2(100, 100);
+    AddSprite(o, "Background", "frame", Vec2(100, 100));
+    auto& control = o.AddComponent<SingleControlManager>();
+    control.side = Side::TopLeft;
+    control.phonePosition = control.tabletPosition = offset;
+    control.phoneHeight = 0.24f;
+    control.tabletHeight = 0.2f;
+}
+
 // Both layouts: the throttle on the left, the flaps beside it, gear and radar on the right.
 void AddCommon(SceneObject& root) {
     root.AddComponent<engine::Widget>().size = Vec2(0);
@@ -136,6 +148,7 @@ void AddCommon(SceneObject& root) {
     AddLever<GUI_FlapsSlider_Wgt>(root, "Flaps", Side::BottomLeft, Vec2(170, 150), 0.3f, 1);
     AddGear(root, Vec2(-70, 70));
     AddRadar(root, Vec2(-70, -70));
+    AddMiniMap(root, Vec2(110, -110));
 }
 
 // The keys and the controller work the same levers: a new layout binds the stored keys afresh,
