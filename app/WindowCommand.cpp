@@ -10,6 +10,7 @@
 #include "app/DemoScene.h"
 #include "app/FlightControls.h"
 #include "app/FlightInstruments.h"
+#include "app/FlightMap.h"
 #include "app/FlightStatusPanel.h"
 #include "app/FreeFlight.h"
 #include "cockpit/InputManager.h"
@@ -79,6 +80,7 @@ int RunWindow(const Options& o) {
         AddFlightStatusPanel(flight, setup.vehicle);
         AddFlightInstruments(flight);
         AddFlightControls(flight);
+        AddFlightMap(flight, o.page == "MapMode");
     }
     engine::Runtime& rt = flight.runtime();
     if (!rt.System<engine::GlRenderer>().Init()) return 1;

@@ -12,6 +12,9 @@
 #include "maps/MapInGame.h"
 #include "maps/MapManager.h"
 #include "maps/MapMove.h"
+#include "maps/MapRig.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_WorldManager.h"
 
@@ -44,7 +47,20 @@ void MapHud::Rebuild() {
     manager->ZoomImmediate(world->CurrentLatitude, world->CurrentLongitude, kZoom);
 }
 
+void MapHud::FindFrame() {
+    if (Frame) return;
+    if (Level* level = Level::ActiveLevel.get()) {
+        auto it = level->SingleControls.find(kFrameControl);
+        if (it != level->SingleControls.end() && it->second) Frame.Reset(it->second->getBoundWidget());
+    }
+    // A flight without a level: the layout's control of that name.
+    if (!Frame)
+        for (SingleControlManager* c : sceneObject().scene().runtime().FindObjectsOfType<SingleControlManager>())
+            if (c->sceneObject().name() == kFrameControl) Frame.Reset(c->getBoundWidget());
+}
+
 void MapHud::UpdateEvery() {
+    FindFrame();
     TW_WorldManager* world = TW_WorldManager::instance();
     if (!world) return;
     if (world->QuadroX != lastQuadroX || world->QuadroY != lastQuadroY || world->Polar() != lastPolar) Rebuild();
@@ -53,15 +69,8 @@ void MapHud::UpdateEvery() {
 void MapHud::LateUpdate() {
     Camera* back = mapBackCamera.get();
     if (!back) return;
-    Level* level = Level::ActiveLevel.get();
-    Aircraft* vehicle = level ? level->ActiveAircraft.get() : nullptr;
-    const float yaw = vehicle ? vehicle->sceneObject().transform().eulerAngles().y : 0;
-    back->sceneObject().transform().SetLocalEulerAngles(Vec3(0, 0, -yaw));
+    back->sceneObject().transform().SetLocalEulerAngles(Vec3(0, 0, -MapRig::VehicleYaw()));
     // The picture sits in the head-up layout's frame, and only while that frame shows.
-    if (!Frame && level) {
-        auto it = level->SingleControls.find(kFrameControl);
-        if (it != level->SingleControls.end() && it->second) Frame.Reset(it->second->getBoundWidget());
-    }
     const Widget* frame = Frame.get();
     const bool shown = frame && frame->sceneObject().activeInHierarchy() && Screen::width > 0 && Screen::height > 0;
     back->SetEnabled(shown);

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kFrameControl = "MiniMap";
 
     void Rebuild();
+    // The head-up layout's frame, looked up until one shows.
+    void FindFrame();
     void UpdateEvery() override;
     void Start() override;
     void LateUpdate() override;

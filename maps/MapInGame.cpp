@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "maps/MapManager.h"
 #include "maps/MapMove.h"
+#include "maps/MapRig.h"
 #include "maps/PinFixedGroup.h"
 #include "maps/TQuadsRender.h"
 #include "maps/TW_Route.h"
@@ -37,12 +38,6 @@ std::shared_ptr<MapPin> Marker(const char* id, const char* resource) {
 
 bool InArea(const TW_Rect& area, float lon, float lat) {
     return lon >= area.x && lon < area.x + area.width && lat >= area.y && lat < area.y + area.height;
-}
-
-float VehicleYaw() {
-    Level* level = Level::ActiveLevel.get();
-    Aircraft* vehicle = level ? level->ActiveAircraft.get() : nullptr;
-    return vehicle ? vehicle->sceneObject().transform().eulerAngles().y : 0;
 }
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
@@ -143,9 +138,11 @@ void MapInGame::LoadMapPins() {
     const Vec3 map1 = manager->mapMove->Map1 ? manager->mapMove->Map1->transform().localPosition() : Vec3(0);
     auto symbolAt = [&](const Transform& frame, float lat, float lon) {
         const Vec3 p = map1 + manager->CalculateRelativePosition(lat, lon);
-        return frame.InverseTransformPoint(rig ? rig->TransformPoint(p) : p) + Vec3(0, 0, -0.01f);
+        Vec3 local = frame.InverseTransformPoint(rig ? rig->TransformPoint(p) : p);
+        local.z = -0.01f;  // in front of the map, at the symbols' own depth
+        return local;
     };
-    if (!lastPolar) {
+    if (!world->Polar()) {
         for (const auto& a : TW_Main::Airports) {
             if (!InArea(area, a->Longitude, a->Latitude)) continue;
             auto pin = std::make_shared<MapPin>(a->Ident, a->Latitude, a->Longitude, 0, 2, 0, a->Ident, a->Name, "RoutePoint", 0,
@@ -183,7 +180,7 @@ void MapInGame::LoadMapPins() {
     if (airports) airports->BuildMesh();
     if (icons) icons->BuildMesh();
     manager->pinFixedGroupManager = group;
-    manager->Pins.push_back(std::make_shared<MapPin>("me", world->CurrentLatitude, world->CurrentLongitude, VehicleYaw(), 2, 0,
+    manager->Pins.push_back(std::make_shared<MapPin>("me", world->CurrentLatitude, world->CurrentLongitude, MapRig::VehicleYaw(), 2, 0,
                                                      "me", "", "Aircraft", 0, F::ShowAlways, 0, nullptr));
     manager->Refresh();
     manager->sceneObject().SendMessage("RouteChanged");

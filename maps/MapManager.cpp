@@ -29,6 +29,15 @@ Vec3 RigToWorld(const SceneObject& cameraObject, const Vec3& p) {
     Transform* rig = RigOf(cameraObject);
     return rig ? rig->TransformPoint(p) : p;
 }
+
+// A pin object over its spot, at its holder's depth in front of the map (not in the map's plane).
+void Place(SceneObject& object, const SceneObject& cameraObject, const Vec3& rigPosition) {
+    Transform& t = object.transform();
+    t.SetPosition(RigToWorld(cameraObject, rigPosition));
+    Vec3 local = t.localPosition();
+    local.z = 0;
+    t.SetLocalPosition(local);
+}
 }  // namespace
 
 void MapManager::Awake() {
@@ -143,7 +152,7 @@ void MapManager::ShowPin(const std::shared_ptr<MapPin>& pin) {
         lent_.emplace_back(Ref<SceneObject>(object), Ref<SceneObject>(fromPool));
     }
     if (holder) object->transform().SetParent(holder, true);
-    object->transform().SetPosition(at);
+    Place(*object, sceneObject(), pin->Position);
     object->SetLayerRecursively(sceneObject().layer());
     object->SetName(pin->Id);
     if (PinBase* base = object->GetComponent<PinBase>()) base->SetMapPin(pin);
@@ -179,7 +188,7 @@ void MapManager::RefreshPin(const std::shared_ptr<MapPin>& pin, Vec2 coordinate)
     }
     pin->SetCoordinate(coordinate);
     pin->Position = Map1Position() + CalculateRelativePosition(pin->Latitude, pin->Longitude);
-    if (shown && pin->PinSceneObject) pin->PinSceneObject->transform().SetPosition(RigToWorld(sceneObject(), pin->Position));
+    if (shown && pin->PinSceneObject) Place(*pin->PinSceneObject, sceneObject(), pin->Position);
     else ShowPin(pin);
     if (mapMove) mapMove->RepositionDoubleMap();
 }
@@ -205,6 +214,8 @@ void MapManager::Refresh() {
     if (mapMove) mapMove->UpdateBounds();
     Map_EndMove();
 }
+
+void MapManager::PlacePinObject(SceneObject& object, const Vec3& rigPosition) const { Place(object, sceneObject(), rigPosition); }
 
 std::shared_ptr<MapPin> MapManager::FindPin(const std::string& id) const {
     for (const auto& p : Pins)

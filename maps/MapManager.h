@@ -69,6 +69,8 @@ public:
     void ZoomImmediate(float target);
 
     float CameraSize() const;
+    // Puts a pin's object over a point of the rig's frame, in front of the map.
+    void PlacePinObject(engine::SceneObject& object, const engine::Vec3& rigPosition) const;
     // The pin with that id, or null.
     std::shared_ptr<MapPin> FindPin(const std::string& id) const;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Level.h"
 #include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -23,6 +24,8 @@
 #include "maps/pins/PinCity.h"
 #include "maps/pins/PinSelectable.h"
 #include "maps/pins/PinSelection.h"
+#include "vehicles/Aircraft.h"
+#include "world/TW_WorldManager.h"
 
 using namespace engine;
 
@@ -69,10 +72,12 @@ SceneObject& Shape(SceneObject& parent, const char* name, std::shared_ptr<Mesh> 
 
 SceneObject& Text(SceneObject& parent, const char* name, Vec2 at, Color color, float size = 0.002f) {
     SceneObject& o = parent.CreateChild(name);
-    o.transform().SetLocalPosition(Vec3(at, -0.001f));
+    // Left-aligned in a box centred on the object: the box's left edge goes to `at`.
+    constexpr float kBox = 400;
+    o.transform().SetLocalPosition(Vec3(at.x + kBox / 2 * size, at.y, -0.001f));
     auto& t = o.AddComponent<TextMesh>();
     t.characterSize = size;
-    t.SetBox({400, 40});
+    t.SetBox({kBox, 40});
     t.label().color = color;
     return o;
 }
@@ -97,7 +102,6 @@ void Labelled(SceneObject& root, Color color) {
 }
 
 void RegisterPins() {
-    const auto white = NewMaterial("pin", "Unlit/Color", Colors::white);
     Templates::Register("tworld/menu/pins/RoutePoint", [](SceneObject& root) {
         PinRoot<PinSelectable>(root);
         Labelled(root, Color(1, 1, 1, 1));
@@ -128,16 +132,17 @@ void RegisterPins() {
         SceneObject& text = Text(*pin.Main, "Heading", {0.014f, -0.004f}, Color(1, 0.6f, 0.4f, 1));
         pin.compassText.Reset(text.GetComponent<TextMesh>());
     });
-    for (auto [name, color] : {std::pair{"PinSelectionInGame", Color(0.2f, 1, 0.4f, 1)},
-                               std::pair{"PinMissionTargetInGame", Color(1, 0.2f, 0.2f, 1)}}) {
-        Templates::Register(std::string("tworld/menu/pins/") + name, [color](SceneObject& root) {
+    struct Marker {
+        const char* name;
+        Color color;
+    };
+    for (const Marker& m : {Marker{"PinSelectionInGame", Color(0.2f, 1, 0.4f, 1)}, Marker{"PinMissionTargetInGame", Color(1, 0.2f, 0.2f, 1)}}) {
+        const Color c(m.color.r, m.color.g, m.color.b, 0.55f);
+        Templates::Register(std::string("tworld/menu/pins/") + m.name, [c](SceneObject& root) {
             auto& pin = PinRoot<PinSelection>(root);
-            // A ring drawn as an outer disc with the map showing through a darker inner one.
-            Shape(*pin.Main, "Ring", Polygon(Ring(0.02f, 24)), NewMaterial("ring", "Unlit/Transparent", Color(color.r, color.g, color.b, 0.55f)),
-                  0.002f);
+            Shape(*pin.Main, "Ring", Polygon(Ring(0.02f, 24)), NewMaterial("ring", "Unlit/Transparent", c), 0.002f);
         });
     }
-    (void)white;
 }
 
 // The rig: a camera object with the map's behaviours, the quad it looks at and the pins' parent.
@@ -192,10 +197,23 @@ T& Symbols(SceneObject& parent, const char* name, const std::string& texture, fl
 
 void MapRig::RegisterTemplates() { RegisterPins(); }
 
+SceneObject* MapRig::Vehicle() {
+    if (Level* level = Level::ActiveLevel.get())
+        if (Aircraft* a = level->ActiveAircraft.get()) return &a->sceneObject();
+    TW_WorldManager* world = TW_WorldManager::instance();
+    return world ? world->ActiveVehicle() : nullptr;
+}
+
+float MapRig::VehicleYaw() {
+    SceneObject* v = Vehicle();
+    return v ? v->transform().eulerAngles().y : 0;
+}
+
 MapInGame& MapRig::BuildInGame(Scene& scene) {
     Rig rig = BuildRig(scene, "MapInGame", Vec3(0, kDepth, 0));
     rig.camera->GetComponent<Camera>()->depth = 50;
     auto& map = rig.root->AddComponent<MapInGame>();
+    MapInGame::instance.Reset(&map);  // reachable before it is first shown
     map.Map.Reset(rig.map1);
     map.MapMercatorMaterial = rig.map1->GetComponent<MeshRenderer>()->sharedMaterial();
     map.MapPolarMaterial = NewMaterial("MapPolar", "Unlit/Color", kPolar);

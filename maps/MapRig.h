@@ -21,6 +21,10 @@ public:
     static MapHud& BuildHud(engine::Scene& scene);
     // The pin templates "tworld/menu/pins/..." of the in-flight map, and the map materials' textures.
     static void RegisterTemplates();
+    // The vehicle the maps follow: the level's, else the one the world manager carries.
+    static engine::SceneObject* Vehicle();
+    // Its heading in degrees; 0 without a vehicle.
+    static float VehicleYaw();
     static constexpr const char* kIconAtlas = "tworld/menu/navicons";
     static constexpr const char* kAirportSymbol = "tworld/menu/airport";
 };

@@ -2,6 +2,7 @@
 #include "engine/ui/TextMesh.h"
 
 #include <cstdio>
+#include <map>
 
 #include "engine/SceneObject.h"
 #include "engine/render/Renderer.h"
@@ -9,14 +10,29 @@
 
 namespace engine {
 
+namespace {
+// Text meshes of one font size share its glyph atlas under one name: the name stays registered
+// while any of them uses it, so one going does not blank the others' texts.
+std::map<std::string, int>& AtlasUsers() {
+    static std::map<std::string, int> users;
+    return users;
+}
+
+void ReleaseAtlasName(const std::string& name) {
+    if (name.empty()) return;
+    auto it = AtlasUsers().find(name);
+    if (it != AtlasUsers().end() && --it->second > 0) return;
+    if (it != AtlasUsers().end()) AtlasUsers().erase(it);
+    TextureRegistry::Unregister(name);
+}
+}  // namespace
+
 TextMesh::TextMesh() : label_(std::make_unique<Label>()), mesh_(std::make_shared<Mesh>()) {
     mesh_->name = "text";
     SetBox({400, 100});
 }
 
-TextMesh::~TextMesh() {
-    if (!textureName_.empty()) TextureRegistry::Unregister(textureName_);
-}
+TextMesh::~TextMesh() { ReleaseAtlasName(textureName_); }
 
 void TextMesh::SetBox(Vec2 units) { label_->SetDetachedRect({-units * 0.5f, units * 0.5f}); }
 
@@ -67,8 +83,9 @@ bool TextMesh::Refresh() {
         char name[64];
         std::snprintf(name, sizeof name, "ui/text/%p", static_cast<const void*>(atlas));
         if (textureName_ != name) {
-            if (!textureName_.empty()) TextureRegistry::Unregister(textureName_);
+            ReleaseAtlasName(textureName_);
             textureName_ = name;
+            ++AtlasUsers()[textureName_];
             TextureRegistry::Register(textureName_, label_->font()->AtlasTexture(label_->printedFontSize()));
         }
         if (auto* r = sceneObject().GetComponent<MeshRenderer>(); r && r->sharedMaterial())

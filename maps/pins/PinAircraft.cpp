@@ -10,6 +10,7 @@
 #include "maps/MapManager.h"
 #include "maps/MapMove.h"
 #include "maps/MapPin.h"
+#include "maps/MapRig.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_WorldManager.h"
 
@@ -43,13 +44,12 @@ void PinAircraft::Update() {
     if (!world || !map) return;
     mapPin->Latitude = world->CurrentLatitude;
     mapPin->Longitude = world->CurrentLongitude;
-    Level* level = Level::ActiveLevel.get();
-    Aircraft* vehicle = level ? level->ActiveAircraft.get() : nullptr;
-    const float yaw = vehicle ? vehicle->sceneObject().transform().eulerAngles().y : mapPin->Angle + world->PoleHeading;
+    SceneObject* vehicle = MapRig::Vehicle();
+    const float yaw = vehicle ? vehicle->transform().eulerAngles().y : mapPin->Angle + world->PoleHeading;
     mapPin->Angle = yaw - world->PoleHeading;
     const Vec3 at = map->CalculatePosition(mapPin->Latitude, mapPin->Longitude);
     mapPin->Position = at;
-    if (Transform* rig = map->sceneObject().transform().parent()) sceneObject().transform().SetPosition(rig->TransformPoint(at));
+    map->PlacePinObject(sceneObject(), at);
     const bool polar = map->mapMove && map->mapMove->Polar;
     if (compass) compass->transform().SetLocalEulerAngles(Vec3(0, 0, polar ? mapPin->Longitude : 0));
     for (auto& a : aircraft)

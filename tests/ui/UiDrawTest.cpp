@@ -202,6 +202,25 @@ TEST_F(DrawTest, TextMeshLaysOutInMetresWithTheGlyphAtlas) {
     EXPECT_EQ(t.mesh()->vertices.size(), 16u);
 }
 
+TEST_F(DrawTest, TextMeshesSharingAnAtlasKeepItWhenOneGoes) {
+    auto make = [&](const char* name) -> TextMesh& {
+        TextMesh& t = rt.CreateObject(name).AddComponent<TextMesh>();
+        t.SetText(name);
+        t.Refresh();
+        return t;
+    };
+    TextMesh& a = make("A");
+    TextMesh& b = make("B");
+    ASSERT_EQ(a.textureName(), b.textureName());
+    const std::string shared = a.textureName();
+    rt.Destroy(&a.sceneObject());
+    rt.Frame(0.02f);
+    EXPECT_NE(TextureRegistry::Find(shared), nullptr);  // still drawn for B
+    rt.Destroy(&b.sceneObject());
+    rt.Frame(0.02f);
+    EXPECT_EQ(TextureRegistry::Find(shared), nullptr);
+}
+
 TEST_F(DrawTest, SoftClipEdgesFadeToNothingAtThePanelEdge) {
     Panel& p = Add<Panel>("Soft", {200, 200});
     p.clipping = true;
