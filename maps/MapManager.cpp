@@ -132,7 +132,10 @@ bool MapManager::IsInMap2(float latitude, float longitude) const { return mapMov
 void MapManager::ShowPin(const std::shared_ptr<MapPin>& pin) {
     if (!pin) return;
     if (std::find(VisiblePins.begin(), VisiblePins.end(), pin) == VisiblePins.end()) VisiblePins.push_back(pin);
-    if (pin->PinSceneObject) return;
+    if (SceneObject* kept = pin->PinSceneObject.get()) {
+        Place(*kept, sceneObject(), pin->Position);
+        return;
+    }
     SceneObject* object = nullptr;
     SceneObject* fromPool = nullptr;
     const Vec3 at = RigToWorld(sceneObject(), pin->Position);
@@ -249,8 +252,17 @@ void MapManager::Map_EndMove() {
         for (const auto& c : candidates) s.insert(c.get());
         return s;
     }();
-    for (const auto& pin : std::vector<std::shared_ptr<MapPin>>(VisiblePins))
-        if (!chosen.count(pin.get()) || pin->Force == F::None) HidePin(pin);
+    // None pins are decided again; the ones shown before keep their objects for the moment, so a
+    // pin shown again in this pass is not destroyed and made anew.
+    std::vector<std::shared_ptr<MapPin>> parked;
+    for (const auto& pin : std::vector<std::shared_ptr<MapPin>>(VisiblePins)) {
+        if (!chosen.count(pin.get())) {
+            HidePin(pin);
+        } else if (pin->Force == F::None) {
+            VisiblePins.erase(std::find(VisiblePins.begin(), VisiblePins.end(), pin));
+            parked.push_back(pin);
+        }
+    }
     const float limit = o * 0.09f;
     std::set<MapPin*> shownNow;
     for (const auto& v : VisiblePins) shownNow.insert(v.get());
@@ -268,6 +280,8 @@ void MapManager::Map_EndMove() {
         }
         ShowPin(pin);
     }
+    for (const auto& pin : parked)
+        if (!shownNow.count(pin.get()) && std::find(VisiblePins.begin(), VisiblePins.end(), pin) == VisiblePins.end()) HidePin(pin);
     if (mapMove) mapMove->RepositionDoubleMap();
 }
 

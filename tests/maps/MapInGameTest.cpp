@@ -2,6 +2,7 @@
 // world picture with the airport and the vehicle, a click on the airport marks it and makes it the
 // target, a new quadro block keeps the mark, and the mini map turns with the heading.
 #include "core/StateManager.h"
+#include "engine/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,9 @@ namespace {
 class MapInGameTest : public LevelFixture {
 protected:
     void SetUp() override {
+        savedRoot_ = Resources::Root();
+        Resources::SetRoot(ONDAVAR_DATA_DIR);  // the shipped airports, cities, heights and waypoints
+        TW_Main::Reset();
         LevelFixture::SetUp();
         Input::Reset();
         TW_Main::Init();
@@ -50,7 +54,10 @@ protected:
     void TearDown() override {
         Input::Reset();
         LevelFixture::TearDown();
+        TW_Main::Reset();
+        Resources::SetRoot(savedRoot_);
     }
+    std::string savedRoot_;
     void Key(const char* key) {
         Input::SetKey(key, true);
         rt.Frame(kStep);
