@@ -5,6 +5,7 @@
 
 #include "core/Level.h"
 #include "engine/Registry.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -98,7 +99,7 @@ std::vector<Vec2> Ring(float r, int n) {
 
 void Labelled(SceneObject& root, Color color) {
     auto& pin = *root.GetComponent<PinBase>();
-    pin.Title.Reset(&Text(*pin.Main, "Title", {0.012f, 0.004f}, color));
+    pin.Title.Reset(&Text(*pin.Main, "Title", {0.03f, -0.01f}, color));
 }
 
 void RegisterPins() {
@@ -108,28 +109,28 @@ void RegisterPins() {
     });
     Templates::Register("tworld/menu/pins/City", [](SceneObject& root) {
         auto& pin = PinRoot<PinCity>(root);
-        Shape(*pin.Main, "Dot", Square(0.004f), NewMaterial("city", "Unlit/Color", Color(0.95f, 0.85f, 0.35f, 1)));
-        pin.Title.Reset(&Text(*pin.Main, "Title", {0.008f, 0.003f}, Color(1, 0.92f, 0.6f, 1)));
+        Shape(*pin.Main, "Dot", Square(0.012f), NewMaterial("city", "Unlit/Color", Color(0.95f, 0.85f, 0.35f, 1)));
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.02f, -0.01f}, Color(1, 0.92f, 0.6f, 1)));
     });
     Templates::Register("tworld/menu/pins/RoutePointWaypoint", [](SceneObject& root) {
         PinRoot<PinSelectable>(root);
         auto& pin = *root.GetComponent<PinBase>();
-        pin.Title.Reset(&Text(*pin.Main, "Title", {0.008f, 0.003f}, Color(0.6f, 0.95f, 1, 1), 0.0016f));
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.02f, -0.01f}, Color(0.6f, 0.95f, 1, 1), 0.0016f));
     });
     Templates::Register("tworld/menu/pins/RoutePointSelected", [](SceneObject& root) {
         auto& pin = PinRoot<PinSelectable>(root);
-        Shape(*pin.Main, "Diamond", Polygon({{0, -0.01f}, {0.01f, 0}, {0, 0.01f}, {-0.01f, 0}}),
+        Shape(*pin.Main, "Diamond", Polygon({{0, -0.035f}, {0.035f, 0}, {0, 0.035f}, {-0.035f, 0}}),
               NewMaterial("selected", "Unlit/Color", Color(1, 0.8f, 0.1f, 1)), 0.001f);
         Labelled(root, Color(1, 0.85f, 0.2f, 1));
     });
     Templates::Register("tworld/menu/pins/Aircraft", [](SceneObject& root) {
         auto& pin = PinRoot<PinAircraft>(root);
-        SceneObject& symbol = Shape(*pin.Main, "Symbol", Polygon({{0, 0.016f}, {0.01f, -0.012f}, {0, -0.006f}, {-0.01f, -0.012f}}),
+        SceneObject& symbol = Shape(*pin.Main, "Symbol", Polygon({{0, 0.05f}, {0.032f, -0.038f}, {0, -0.02f}, {-0.032f, -0.038f}}),
                                     NewMaterial("aircraft", "Unlit/Color", Color(1, 0.35f, 0.1f, 1)), -0.002f);
         pin.aircraft.emplace_back(&symbol);
         SceneObject& compass = pin.Main->CreateChild("Compass");
         pin.compass.Reset(&compass);
-        SceneObject& text = Text(*pin.Main, "Heading", {0.014f, -0.004f}, Color(1, 0.6f, 0.4f, 1));
+        SceneObject& text = Text(*pin.Main, "Heading", {0.045f, -0.01f}, Color(1, 0.6f, 0.4f, 1));
         pin.compassText.Reset(text.GetComponent<TextMesh>());
     });
     struct Marker {
@@ -140,9 +141,22 @@ void RegisterPins() {
         const Color c(m.color.r, m.color.g, m.color.b, 0.55f);
         Templates::Register(std::string("tworld/menu/pins/") + m.name, [c](SceneObject& root) {
             auto& pin = PinRoot<PinSelection>(root);
-            Shape(*pin.Main, "Ring", Polygon(Ring(0.02f, 24)), NewMaterial("ring", "Unlit/Transparent", c), 0.002f);
+            Shape(*pin.Main, "Ring", Polygon(Ring(0.05f, 24)), NewMaterial("ring", "Unlit/Transparent", c), 0.002f);
         });
     }
+}
+
+// Keeps the map layer out of the world's cameras (the level's views set their masks anew).
+class MapLayerGuard : public Behaviour {
+public:
+    void LateUpdate() override {
+        for (Camera* c : Camera::allCameras())
+            if (!MapRig::IsMapCamera(*c)) c->cullingMask &= ~(1u << MapRig::kLayer);
+    }
+};
+
+void EnsureGuard(Scene& scene) {
+    if (!scene.runtime().FindObjectOfType<MapLayerGuard>(true)) scene.CreateObject("MapLayerGuard").AddComponent<MapLayerGuard>();
 }
 
 // The rig: a camera object with the map's behaviours, the quad it looks at and the pins' parent.
@@ -209,7 +223,10 @@ float MapRig::VehicleYaw() {
     return v ? v->transform().eulerAngles().y : 0;
 }
 
+bool MapRig::IsMapCamera(const Camera& camera) { return camera.cullingMask == (1u << kLayer); }
+
 MapInGame& MapRig::BuildInGame(Scene& scene) {
+    EnsureGuard(scene);
     Rig rig = BuildRig(scene, "MapInGame", Vec3(0, kDepth, 0));
     rig.camera->GetComponent<Camera>()->depth = 50;
     auto& map = rig.root->AddComponent<MapInGame>();
@@ -250,7 +267,9 @@ MapInGame& MapRig::BuildInGame(Scene& scene) {
 }
 
 MapHud& MapRig::BuildHud(Scene& scene) {
-    Rig rig = BuildRig(scene, "MapHud", Vec3(1000, kDepth, 0));
+    EnsureGuard(scene);
+    // Beside the in-flight map's rig, beyond what its camera takes in at the widest zoom.
+    Rig rig = BuildRig(scene, "MapHud", Vec3(100, kDepth, 0));
     Camera& cam = *rig.camera->GetComponent<Camera>();
     cam.depth = 40;
     cam.SetEnabled(false);  // until the head-up layout's frame shows

@@ -3,6 +3,7 @@
 #pragma once
 
 namespace engine {
+class Camera;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -13,8 +14,12 @@ class MapRig {
 public:
     MapRig() = delete;
     static constexpr int kLayer = 19;
-    // Far below the terrain and beyond every world camera's far plane.
-    static constexpr float kDepth = -200000;
+    // Under the terrain near the origin: close enough for the float precision the pins' small
+    // sizes need (far away, positions round to whole 1/64 units). The world's cameras never draw
+    // the map layer: the rigs take it out of every other camera's mask each frame.
+    static constexpr float kDepth = -1000;
+    // A camera that draws only the map layer is a map camera.
+    static bool IsMapCamera(const engine::Camera& camera);
 
     // Inactive until the in-flight page shows it.
     static MapInGame& BuildInGame(engine::Scene& scene);
