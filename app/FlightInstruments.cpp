@@ -4,10 +4,15 @@
 #include "app/FreeFlight.h"
 #include "cockpit/InstrumentLayouts.h"
 #include "core/StateManager.h"
+#include "core/TargetTag.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiRoot.h"
 #include "vehicles/Aircraft.h"
+#include "world/TW_Airport.h"
+#include "world/TW_Main.h"
+#include "world/TW_NavigationManager.h"
+#include "world/TW_WorldManager.h"
 
 namespace app {
 
@@ -27,9 +32,31 @@ public:
         s->SetAircraft(t.position(), t.eulerAngles(), a->Velocita, a->Altitude, 0, a->Vertical, fuel, 0);
     }
 };
+
+// The airport as the flight's navigation target, on the ground at its reference point.
+void AddAirportTarget(FreeFlight& flight, const std::string& ident) {
+    TW_WorldManager* world = flight.world();
+    auto airport = TW_Main::getAirport(ident.empty() ? TW_Main::DefaultAirport : ident);
+    if (!world || !airport) return;
+    engine::Runtime& rt = flight.runtime();
+    TW_NavigationManager& nav = TW_NavigationManager::CreateInScene(rt.scene());
+    // The world's own tag of the airport when it has one: one marker per name.
+    TargetTag* tag = TargetTag::Find(airport->Ident);
+    if (!tag) {
+        engine::SceneObject& o = rt.CreateObject(airport->Ident);
+        engine::Vec3 p = world->WorldPositionFromCoords(airport->Latitude, airport->Longitude);
+        p.y = world->GroundHeight(p.x, p.z).value_or(0);
+        o.transform().SetPosition(p);
+        tag = &o.AddComponent<TargetTag>();
+        tag->Name = airport->Ident;
+        tag->IsMainTarget = true;
+    }
+    nav.TargetTags.emplace_back(tag);
+    nav.SetTargetTag(tag);
+}
 }  // namespace
 
-engine::SceneObject* AddFlightInstruments(FreeFlight& flight) {
+engine::SceneObject* AddFlightInstruments(FreeFlight& flight, const std::string& airport) {
     Aircraft* vehicle = flight.vehicle();
     if (!vehicle) return nullptr;
     engine::Runtime& rt = flight.runtime();
@@ -38,6 +65,9 @@ engine::SceneObject* AddFlightInstruments(FreeFlight& flight) {
     root.AddComponent<engine::UiRoot>().rootDepth = -1;  // under the controls and pages
     engine::SceneObject& panel = root.CreateChild("ControlPanel");
     InstrumentLayouts::BuildPanel(panel);
+    InstrumentLayouts::Register();
+    InstrumentLayouts::BuildTargetMarks(root.CreateChild("TargetMarks"));
+    AddAirportTarget(flight, airport);
     return &panel;
 }
 

@@ -2,6 +2,8 @@
 // display and the radar scope over the flown vehicle, fed from it each physics step.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class SceneObject;
 }
@@ -10,7 +12,8 @@ namespace app {
 
 class FreeFlight;
 
-// Puts the instrument groups on a UI root of their own; null when the flight has no vehicle.
-engine::SceneObject* AddFlightInstruments(FreeFlight& flight);
+// Puts the instrument groups on a UI root of their own, with the airport (the default one when
+// empty) as the navigation target its marker points at; null when the flight has no vehicle.
+engine::SceneObject* AddFlightInstruments(FreeFlight& flight, const std::string& airport);
 
 }  // namespace app

@@ -78,7 +78,7 @@ int RunWindow(const Options& o) {
     std::string error = flight.Start(setup);
     if (error.empty()) {
         AddFlightStatusPanel(flight, setup.vehicle);
-        AddFlightInstruments(flight);
+        AddFlightInstruments(flight, setup.airport);
         AddFlightControls(flight);
         AddFlightMap(flight, o.page == "MapMode");
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "cockpit/instruments/InstrumentSupport.h"
 #include "core/Level.h"
 #include "core/Master.h"
 #include "core/TargetTag.h"
@@ -74,7 +75,15 @@ void GUITargetMark::InitCamera() {
     const engine::Ref<engine::SceneObject>* view = nullptr;
     if (level) view = level->currentView == 1 || level->currentView == 2 ? &level->CockpitCamera : &level->MainCamera;
     engine::Camera* camera = view && *view ? (*view)->GetComponent<engine::Camera>() : nullptr;
-    MainCamera.Reset(camera ? camera : engine::Camera::main());
+    if (!camera || !camera->isActiveAndEnabled()) camera = engine::Camera::main();
+    // Without a level, the cockpit views draw through the seat's camera: the first one that draws.
+    if (!camera)
+        for (engine::Camera* c : engine::Camera::allCameras())
+            if (!c->targetTexture && !c->renderOnDemand && c->rect.width >= 1) {
+                camera = c;
+                break;
+            }
+    MainCamera.Reset(camera);
 }
 
 void GUITargetMark::SetTargetTag(TargetTag* target) { targetTag.Reset(target); }
@@ -84,9 +93,11 @@ void GUITargetMark::FixedUpdate() {
     screenEdgeRect = engine::Vec4(0, 0, engine::Screen::width, engine::Screen::height);
     View v;
     TargetTag* tag = targetTag.get();
+    // A view switched without telling the markers (a free flight has no level) leaves a camera
+    // that no longer draws: the marker takes the view's camera again.
+    if (!MainCamera || !MainCamera->isActiveAndEnabled()) InitCamera();
     engine::Camera* camera = MainCamera.get();
-    Level* level = Level::ActiveLevel.get();
-    Aircraft* vehicle = level ? level->ActiveAircraft.get() : nullptr;
+    Aircraft* vehicle = instruments::Vehicle();
     if (Master::GameState() == eGameState::PLAYING && tag && camera) {
         TW_NavigationManager* nav = TW_NavigationManager::instance.get();
         Sight s;
