@@ -95,8 +95,8 @@ void AircraftAudio::Update() {
     if (EngineSoundSource) {
         Level* level = Level::ActiveLevel.get();
         EngineSoundSource->pitch = EnginePitch(level ? level->CameraView : 0) * DopplerFactor(s.engineDopplerLevel);
-        EngineSoundSource->volume =
-            s.engineMasterVolume * engine::Lerp(m_EngineIdleVolume, 1, std::fabs(a.Potenza));
+        if (!a.SetsEngineVolume())
+            EngineSoundSource->volume = s.engineMasterVolume * engine::Lerp(m_EngineIdleVolume, 1, std::fabs(a.Potenza));
     }
     if (WindSoundSource) {
         WindSoundSource->pitch = (m_WindBasePitch + m_WindSpeedPitchFactor * a.Velocita) * DopplerFactor(s.windDopplerLevel);

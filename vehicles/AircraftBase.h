@@ -164,6 +164,9 @@ public:
     virtual void StopRefueling();
     // Called by the level after each camera-view switch.
     virtual void SetView(int view) {}
+    // The vehicle fades its engine sound itself (the sail training ship, with its orders); the
+    // vehicle audio then leaves the engine's volume alone.
+    virtual bool SetsEngineVolume() const { return false; }
 
     // ---- Other operations ----
     // Moves the air-brake panels toward the commanded angle.

@@ -25,6 +25,7 @@ public:
     void SetLandingGearDown() override;
     void SetLandingGearUp() override;
     void UpdateMare() override;
+    bool SetsEngineVolume() const override { return true; }
 
     // The angle in degrees (0 … 180) between the flat bow line and the wind's way (+z).
     float HeadingAngle() const;

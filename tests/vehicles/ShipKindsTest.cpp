@@ -6,8 +6,10 @@
 
 #include "ShipFixture.h"
 #include "core/steps/LevelStep_LandingWater.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
+#include "vehicles/AircraftAudio.h"
 #include "vehicles/AircraftBoatTrail.h"
 #include "vehicles/Aircraft_LINDORMA.h"
 #include "vehicles/Aircraft_ZODIAC.h"
@@ -43,8 +45,12 @@ TEST(SailTrainingShip, TheTopOrderSetsTheSailsAndTheEngineOrderOverridesTheCockp
     EXPECT_EQ(ship.LandingGearState, eGearState::TOUP);
     w.Seconds(5.1f);
     EXPECT_EQ(ship.LandingGearState, eGearState::UP) << "set 5 s later";
+    engine::AudioSource* engine = ship.aircraftAudio->EngineSoundSource.get();
+    ASSERT_NE(engine, nullptr);
+    engine->volume = 0.8f;
     w.Seconds(30);
     EXPECT_GT(ship.Velocita, 3) << "under sail";
+    EXPECT_LT(engine->volume, 0.1f) << "the engine fades out under sail";
     EXPECT_NE(ship.Yards[0]->transform().localEulerAngles().y, 0) << "the yards follow the heading";
 
     w.Throttle(0);
