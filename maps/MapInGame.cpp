@@ -186,7 +186,7 @@ void MapInGame::LoadMapPins() {
     manager->sceneObject().SendMessage("RouteChanged");
     if (!customId_.empty())
         if (auto again = manager->FindPin(customId_)) evidencePinAsCustomPinSelection(again);
-    MarkMission();
+    MarkMissionTarget();
 }
 
 void MapInGame::UpdateEvery() {
@@ -194,7 +194,7 @@ void MapInGame::UpdateEvery() {
     if (!world) return;
     if (Label* l = currentCoordinate.get()) l->SetText(TW_Coordinate::FormatCoordinate(world->CurrentLatitude, world->CurrentLongitude));
     if (world->QuadroX != lastQuadroX || world->QuadroY != lastQuadroY || world->Polar() != lastPolar) initializeMap(false);
-    MarkMission();
+    MarkMissionTarget();
 }
 
 void MapInGame::Unmark(const std::shared_ptr<MapPin>& pin) {
@@ -245,18 +245,21 @@ void MapInGame::evidencePinAsMissionPinSelection(const std::shared_ptr<MapPin>& 
             MissionPinSelection->Force = F::ShowAlways;
             manager->RefreshPin(MissionPinSelection, pin->Coordinate());
         }
-        if (pin == lastCustomPinSelection && CustomPinSelection) {
-            CustomPinSelection->Force = F::ForceHide;
-            manager->HidePin(CustomPinSelection);
-        }
     } else if (MissionPinSelection) {
         MissionPinSelection->Force = F::ForceHide;
         manager->HidePin(MissionPinSelection);
     }
+    // Only the mission's marker shows on a point that is both; the player's shows again once the
+    // mission's target has moved off it.
+    if (CustomPinSelection && lastCustomPinSelection) {
+        CustomPinSelection->Force = lastCustomPinSelection == pin ? F::ForceHide : F::ShowAlways;
+        if (CustomPinSelection->Force == F::ForceHide) manager->HidePin(CustomPinSelection);
+        else manager->RefreshPin(CustomPinSelection, lastCustomPinSelection->Coordinate());
+    }
     manager->Map_EndMove();
 }
 
-void MapInGame::MarkMission() {
+void MapInGame::MarkMissionTarget() {
     StateManager* telemetry = StateManager::ActiveStateManager.get();
     MapManager* manager = ActiveMapManager.get();
     if (!telemetry || !manager || !telemetry->MissionTarget) return;

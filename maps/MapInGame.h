@@ -50,6 +50,9 @@ public:
     void evidencePinAsCustomPinSelection(const std::shared_ptr<MapPin>& pin);
     void evidencePinAsMissionPinSelection(const std::shared_ptr<MapPin>& pin);
     void UpdateAirspace(int quadro_x, int quadro_y);
+    // Marks the pin of the mission's target that the telemetry names (none named: nothing), or
+    // takes the mark away when no pin of this map is that target.
+    void MarkMissionTarget();
 
     // The colours of the map picture from the world manager's height image: sea, lowland to
     // mountain, towns.
@@ -60,7 +63,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void MarkMission();
     void Unmark(const std::shared_ptr<MapPin>& pin);
     void Mark(const std::shared_ptr<MapPin>& pin);
     std::string customId_;  // the player's mark, kept across rebuilds
