@@ -38,6 +38,8 @@
 #include "world/TW_TerrainManagerPolar.h"
 #include "world/RunwayGenerator.h"
 #include "world/TreePatches.h"
+#include "world/TW_Weather.h"
+#include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 #include "world/lights/LightsGroup.h"
 #include "world/lights/RunwayLights.h"
@@ -108,6 +110,17 @@ engine::MaterialPtr SeaMaterial() {
     m->SetFloat("_WaveScale", 0.05f);  // 20 m a map tile: the maps stay on the water as the plane follows
     m->SetTexture("_BumpMap", "water/wave_normal.png");
     return m;
+}
+
+// The weather flown: the setup's, else the airport's latest report, else the settings page's
+// weather placed at the airport.
+TW_Weather AirportWeather(const TW_Airport& airport, const FreeFlight::Setup& setup) {
+    if (setup.weather) return *setup.weather;
+    if (airport.CurrentWeather) return *airport.CurrentWeather;
+    TW_Weather w = TW_Weather::GetFromSettings();
+    w.Latitude = airport.Latitude;
+    w.Longitude = airport.Longitude;
+    return w;
 }
 
 // The smallest turn in degrees from one bearing to another (-180..180).
@@ -198,22 +211,18 @@ std::string FreeFlight::Start(const Setup& setup) {
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.nearClipPlane = 0.5f;
     camera.farClipPlane = 30000;
-    engine::SceneObject& sun = rt.CreateObject("Sun");
-    auto& sunLight = sun.AddComponent<engine::Light>();
-    sunLight.intensity = 0.9f;
-    sun.transform().SetEulerAngles({45, 120, 0});
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::Exponential;
-    engine::RenderSettings::fogDensity = 0.00008f;
     engine::RenderSettings::fogColor = {0.62f, 0.72f, 0.85f, 1};
     engine::RenderSettings::ambientLight = {0.4f, 0.4f, 0.45f, 1};
-    // The sky over the airport at the real time of day; it moves the sun light and tints the fog.
-    auto& sky = rt.CreateObject("Sky").AddComponent<engine::Sky>();
-    sky.utc = setup.utc ? *setup.utc : engine::DateTime::UtcNow();
-    sky.latitude = airport->Latitude;
-    sky.longitude = airport->Longitude;
-    sky.sunLight.Reset(&sunLight);
-    sky.Refresh();
+    // The scene weather over the airport: its sky at the chosen or real time of day (moving the
+    // sun light and tinting the fog), the haze, clouds, precipitation and sea of its weather.
+    weather_ = &TW_WeatherSet::CreateInScene(rt.scene());
+    engine::Sky& sky = *weather_->sky;
+    TW_Weather w = AirportWeather(*airport, setup);
+    w.UpdateDateTimeTo(setup.utc ? *setup.utc : engine::DateTime::UtcNow());
+    weather_->LoadWeather(w, true);
+    if (setup.turbulenceSeed) weather_->random.Seed(*setup.turbulenceSeed);
     // The sea at 0 m, under the land tiles; its waves show along the coast. It is the scene's
     // "Ocean": a wreck in the sea rests on its box, sunk a few metres, and the box follows the
     // vehicle with the water.

@@ -10,11 +10,13 @@
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Runtime.h"
+#include "world/TW_Weather.h"
 
 class Aircraft;
 class InputManager;
 class TW_WorldManager;
 class TW_TerrainManager;
+class TW_WeatherSet;
 
 namespace app {
 
@@ -45,6 +47,10 @@ public:
         // heading towards that coast with the sun in sight (the time and heading above give way;
         // not on the runway).
         std::optional<float> pictureSunElevation;
+        // The weather flown (its time gives way to the one above); default: the airport's report.
+        std::optional<TW_Weather> weather;
+        // Seeds the weather's turbulence draws, for a repeatable flight.
+        std::optional<uint32_t> turbulenceSeed;
     };
 
     FreeFlight();
@@ -61,6 +67,7 @@ public:
     Aircraft* vehicle() const { return vehicle_.get(); }
     TW_WorldManager* world() const { return world_; }
     InputManager* hub() const { return hub_; }
+    TW_WeatherSet* weather() const { return weather_; }
 
     static constexpr float kStep = 0.02f;
 
@@ -72,6 +79,7 @@ private:
     engine::Ref<Aircraft> vehicle_;
     TW_WorldManager* world_ = nullptr;
     InputManager* hub_ = nullptr;
+    TW_WeatherSet* weather_ = nullptr;
 };
 
 // The moments of the local day of `day` (UTC) when the sun climbs through `elevation` degrees over

@@ -23,6 +23,7 @@
 #include "core/PlayBox.h"
 #include "core/TextMessageEntity.h"
 #include "core/quality/QualitySet.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -41,6 +42,7 @@
 #include "frontend/MenuMusic.h"
 #include "frontend/MenuUtils.h"
 #include "frontend/MenuView.h"
+#include "frontend/MenuWeatherManager.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "missions/TrajectoryControllerSimple.h"
@@ -49,6 +51,7 @@
 #include "vehicles/AircraftCamera.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_Weather.h"
+#include "world/TW_WeatherSet.h"
 
 using namespace engine;
 
@@ -768,13 +771,23 @@ void Level::LoadWeatherSet(const std::string& WeatherSetMode) {
     if (const auto& item = Master::SelectedPlayBox()) FlownWeather = item->weather;
     if (WeatherSetMode == "random") FlownWeather = PlayBoxWeatherOf(TW_Weather::GetRandom());
     LoadSceneWeather(true);
+    if (QualitySet::GlobalLevel() >= 2 && Runtime::Current().Find("CloudsSystem/Clouds1")) EmitCloudParticles();
 }
 
 void Level::LoadSceneWeather(bool immediate) {
-    // The scene weather (sky, clouds, fog, sea) is not part of the level scenes yet; the level
-    // keeps what it would hand over, and the vehicle takes its wind from it.
-    (void)immediate;
     ++weatherLoads;
+    if (TW_WeatherSet* weather = TW_WeatherSet::instance.get())
+        weather->LoadWeather(MenuWeatherManager::WeatherOf(FlownWeather), immediate);
+}
+
+void Level::EmitCloudParticles() {
+    TW_WeatherSet* weather = TW_WeatherSet::instance.get();
+    if (!weather || QualitySet::MaterialsLevel() <= 0) return;
+    const float d = weather->cloudDensity;
+    const std::pair<const char*, float> systems[] = {{"CloudsSystem/Clouds1", 30}, {"CloudsSystem/Clouds2", 20}};
+    for (const auto& [path, scale] : systems)
+        if (SceneObject* o = Runtime::Current().Find(path))
+            if (auto* ps = o->GetComponent<ParticleSystem>()) ps->Emit(static_cast<int>(std::floor(d * scale)));
 }
 
 // ---- Helpers ----

@@ -171,6 +171,8 @@ public:
 protected:
     // Hands FlownWeather to the scene weather, at once or blended in.
     void LoadSceneWeather(bool immediate);
+    // The scene's cloud particle systems emit as many clouds as the scene weather's density asks.
+    void EmitCloudParticles();
 
     // The camera setting of the vehicle class, applied at creation and again at the start.
     void ApplyCameraSetting();

@@ -37,6 +37,7 @@
 #include "missions/TSequencerManager.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
+#include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 
 using namespace engine;
@@ -187,6 +188,7 @@ void BuildLevelScene(Scene& scene) {
     scene.CreateObject("StateManager").AddComponent<StateManager>();
     TW_WorldManager::CreateWorld(scene);
     TW_NavigationManager::CreateInScene(scene);
+    TW_WeatherSet::CreateInScene(scene);  // before the level, which loads its weather at creation
     AddReplayCameras(scene);
     AddRemoteMeteo(scene);
     // Last: its creation hook creates the level, which finds everything above.

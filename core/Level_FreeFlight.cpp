@@ -2,10 +2,15 @@
 #include "core/Level_FreeFlight.h"
 
 #include "core/LevelModes.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
 
 std::string Level_FreeFlight::AircraftModel() const { return LevelModes::PlayItemAircraft(); }
 
-void Level_FreeFlight::LoadWeatherSet() { Level::LoadWeatherSet(std::string()); }
+void Level_FreeFlight::LoadWeatherSet() {
+    if (const auto& item = Master::SelectedPlayBox()) FlownWeather = item->weather;
+    LoadSceneWeather(true);
+}
 
 void Level_FreeFlight::Win() {
     if (Ended()) return;

@@ -2,6 +2,8 @@
 #include "core/Level_Mission.h"
 
 #include "core/LevelModes.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
 #include "core/LevelStep.h"
 #include "core/TextMessageEntity.h"
 #include "core/steps/LevelStep_FreeFlight.h"
@@ -10,7 +12,10 @@
 std::string Level_Mission::AircraftModel() const { return LevelModes::PlayItemAircraft(); }
 
 // A mission flies its own weather whatever the weather setting says.
-void Level_Mission::LoadWeatherSet() { Level::LoadWeatherSet(std::string()); }
+void Level_Mission::LoadWeatherSet() {
+    if (const auto& item = Master::SelectedPlayBox()) FlownWeather = item->weather;
+    LoadSceneWeather(true);
+}
 
 void Level_Mission::Win() {
     if (Ended()) return;

@@ -26,6 +26,7 @@
 #include "missions/ReplayCameraDynamic.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "world/TW_WeatherSet.h"
 
 using namespace engine;
 
@@ -103,7 +104,8 @@ void Level_Replay::InitReplay(int index) {
     const int count = static_cast<int>(replayFrames.size());
     replayIndex = static_cast<int>(std::floor(static_cast<float>(count) / kSeekPoints * index));
     if (GUIMessage) GUIMessage->Stop();
-    // The scene weather has no replay state of its own yet: its effects are not recorded.
+    // The weather's effects are not recorded: the live ones end and the replay's own take over.
+    if (TW_WeatherSet* weather = TW_WeatherSet::instance.get()) weather->InitReplay();
     Time::SetTimeScale(0);
     if (count == 0) return;
     if (Aircraft* a = ActiveAircraft.get()) a->SetEnabled(false);

@@ -21,6 +21,7 @@
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/ObjectFrameAircraft.h"
 #include "world/TW_NavigationManager.h"
+#include "world/TW_WeatherSet.h"
 
 using engine::Vec3;
 
@@ -289,7 +290,7 @@ void Aircraft::UpdateEsploso() {
 }
 
 void Aircraft::UpdateRefueling() {
-    const float t = 0;  // the scene weather's vertical turbulence, once the weather drives it
+    const float t = TW_WeatherSet::TurbulenceY();  // the tanker's wake shakes with the weather
     transform().Translate(Vec3(0.125f * t, 0.125f * t, Velocita * engine::Time::deltaTime()), engine::Space::Self);
 }
 

@@ -13,6 +13,7 @@
 #include "frontend/MenuViewInGame.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "world/TW_WeatherSet.h"
 
 using engine::Vec3;
 
@@ -184,8 +185,8 @@ void Aircraft::CalculateTorque() {
     if (!body) return;
     Vec3 turbulence(0);
     if (Stato == eAereoState::INVOLO) {
-        // The scene weather's turbulence shakes the vehicle in flight once the weather drives it.
-        const float turbolenceX = 0, turbolenceY = 0;
+        // The scene weather's turbulence shakes the vehicle in flight.
+        const float turbolenceX = TW_WeatherSet::TurbulenceX(), turbolenceY = TW_WeatherSet::TurbulenceY();
         turbulence = turbolenceY * m_PitchEffect * transform().right() + turbolenceX * m_RollEffect * transform().forward();
     }
     const float V = Velocita;

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/ObjectFrameAircraft.h"
+#include "world/TW_WeatherSet.h"
 
 using engine::Vec3;
 
@@ -94,8 +95,8 @@ void Aircraft_HAR::CalculateTorque() {
     if (!body) return;
     const Vec3 right = transform().right(), up = transform().up(), forward = transform().forward();
     const float V = Velocita, a = verticalEngineAngle;
-    // The weather's turbulence (none until the weather drives it) fades as the nozzles turn down.
-    const float turbolenceX = 0, turbolenceY = 0;
+    // The weather's turbulence fades as the nozzles turn down.
+    const float turbolenceX = TW_WeatherSet::TurbulenceX(), turbolenceY = TW_WeatherSet::TurbulenceY();
     Vec3 turbulence(0);
     if (Stato == eAereoState::INVOLO)
         turbulence = turbolenceY * m_PitchEffect * right + turbolenceX * m_RollEffect * forward;

@@ -21,6 +21,7 @@
 #include "world/TW_TerrainManager.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldManager.h"
+#include "world/TW_WeatherSet.h"
 
 using engine::Color;
 using engine::Log;
@@ -170,7 +171,7 @@ void TW_TerrainPart::InitTerrain() {
     Init();
     if (QualitySet::GlobalLevel() < 2 || !CloudsTransform) return;
     DestroyChildren(CloudsTransform.get(), false);
-    const float d = 0;  // the scene weather's cloud density, once the scene weather exists
+    const float d = TW_WeatherSet::instance ? TW_WeatherSet::instance->cloudDensity : 0;
     const int n = engine::Random::Global().Range(engine::RoundToInt(d * 20), engine::RoundToInt(d * 30));
     if (!engine::Templates::Has("tworld/scene/cloud")) {
         Log::Info("no template tworld/scene/cloud: no clouds");

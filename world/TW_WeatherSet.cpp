@@ -13,17 +13,24 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 #include "world/TW_SolarZenith.h"
+#include "world/TW_SkyDome.h"
 #include "world/TW_Weather.h"
 #include "world/TW_WeatherEvents.h"
 #include "world/SceneVehicle.h"
 #include "world/TW_WorldManager.h"
+#include "world/TamvexCloudsMove.h"
 #include "world/lights/LightsGroup.h"
 
 using namespace engine;
@@ -66,6 +73,7 @@ constexpr float kRefreshPeriod = 3;   // s
 constexpr float kFirstRefresh = 0.1f;  // s
 constexpr float kNightOnLoad = 70;    // degrees of zenith: a level starting at dusk starts lit
 constexpr float kNightRunning = 90;   // degrees: lights come on at sunset in flight
+constexpr float kCloudLayerSize = 40000;  // m across the drawn cloud sheet
 
 void Approach(float& value, float target, float k) { value += (target - value) * k; }
 
@@ -170,6 +178,10 @@ void TW_WeatherSet::LoadWeather(std::shared_ptr<TW_Weather> _weather, bool immed
     if (Sky* s = sky.get()) {
         s->Refresh();
         s->RequestReflection();
+        if (cloud) {
+            const Color c = s->cloudColor();
+            cloud->SetColor("_TintColor", Color(c.r, c.g, c.b, 0.7f));
+        }
     }
 }
 
@@ -225,6 +237,12 @@ void TW_WeatherSet::Update() {
     const float dt = Time::deltaTime();
     DrawTurbulence(dt);
     if (transaction) Fade(dt);
+    // The layer is drawn in its tint, as thick as the sky's clouds are now.
+    if (cloud)
+        if (const Sky* s = sky.get()) {
+            const Color tint = cloud->GetColor("_TintColor");
+            cloud->color = Color(tint.r, tint.g, tint.b, 0.7f * std::clamp(s->cloudCover, 0.0f, 1.0f));
+        }
 }
 
 void TW_WeatherSet::DrawTurbulence(float dt) {
@@ -347,13 +365,14 @@ TW_WeatherSet& TW_WeatherSet::CreateInScene(Scene& scene) {
     // The effects hang ahead of the vehicle, their emitters' forward axis pointing down.
     SceneObject& fx = root.CreateChild("WeatherEvents");
     auto rainLike = [](ParticleSystem& ps) {
-        ps.emissionRate = 900;
-        ps.maxParticles = 2000;
+        ps.emissionRate = 2500;
+        ps.maxParticles = 4500;
         ps.startLifetime = 1.6f;
         ps.startSpeed = 45;
         ps.spreadAngle = 3;
-        ps.startSize = 1.6f;
-        ps.startColor = Color(0.75f, 0.78f, 0.82f, 0.55f);
+        ps.startSize = 0.12f;
+        ps.stretch = 24;
+        ps.startColor = Color(0.75f, 0.78f, 0.82f, 0.6f);
         ps.endColor = Color(1, 1, 1, 0.6f);
         ps.material = ParticleMaterial("Rain", "tworld/scene/rain_streak", "Particles/Alpha Blended");
     };
@@ -375,7 +394,7 @@ TW_WeatherSet& TW_WeatherSet::CreateInScene(Scene& scene) {
     // A storm's downpour is heavier: a second, denser sheet of rain.
     ParticleSystem& downpour = Emitter(fx, "Downpour", [&](ParticleSystem& ps) {
         rainLike(ps);
-        ps.emissionRate = 1200;
+        ps.emissionRate = 2000;
         ps.startSpeed = 55;
         ps.shapeBox = Vec3(120, 120, 1);
     });
@@ -385,11 +404,38 @@ TW_WeatherSet& TW_WeatherSet::CreateInScene(Scene& scene) {
     events.rainReplayParticleSystem.Reset(&replayRain);
     events.snowReplayParticleSystem.Reset(&replaySnow);
     events.stormParticleEmitters.emplace_back(&downpour);
+    // Without the clip the storm still flashes, silently.
+    if (auto clip = AudioClip::Load("Audio/thunder.wav")) {
+        auto& thunder = fx.CreateChild("Thunder").AddComponent<AudioSource>();
+        thunder.clip = clip;
+        thunder.volume = 0.8f;
+        events.ThunderAudio.Reset(&thunder);
+    }
     events.rainPS.Reset(&rain);
     events.snowPS.Reset(&snow);
+
+    // The cloud layer: a wide sheet at the cloud base that keeps over the vehicle, its picture
+    // drifting by as the vehicle flies (one picture every 5 km).
+    SceneObject& layer = root.CreateChild("CloudLayer");
+    auto cloudMaterial = std::make_shared<Material>();
+    cloudMaterial->name = "CloudLayer";
+    cloudMaterial->shader = "Unlit/Transparent";
+    cloudMaterial->mainTexture = "tworld/scene/cloud_layer";
+    cloudMaterial->mainTextureScale = Vec2(kCloudLayerSize / 5000);
+    cloudMaterial->color = Color(1, 1, 1, 0);
+    cloudMaterial->renderQueue = 3000;
+    layer.AddComponent<MeshFilter>().mesh = Primitives::Plane(kCloudLayerSize, kCloudLayerSize);
+    auto& layerRenderer = layer.AddComponent<MeshRenderer>();
+    layerRenderer.SetSharedMaterial(cloudMaterial);
+    layerRenderer.castShadows = false;
+    layer.AddComponent<TamvexCloudsMove>().mat = cloudMaterial;
+
+    auto& dome = root.AddComponent<TW_SkyDome>();
+    dome.probe.Reset(&s);
 
     auto& weather = root.AddComponent<TW_WeatherSet>();
     weather.AttachSky(s);
     weather.WeatherEvents.Reset(&events);
+    weather.cloud = cloudMaterial;
     return weather;
 }

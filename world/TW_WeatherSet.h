@@ -64,6 +64,10 @@ public:
     // Ends a fade where it has got to.
     void deactivate() { transaction = false; }
 
+    // The scene weather's turbulence (turbolenceX, turbolenceY); none without a scene weather.
+    static float TurbulenceX() { return instance ? instance->turbolenceX : 0; }
+    static float TurbulenceY() { return instance ? instance->turbolenceY : 0; }
+
     // Height of the sea (m above the still level) over the scene point (x, z) at engine time t.
     float WaveHeight(float x, float z, float t) const;
     // The same from the scene weather, or from the default sea when the scene has none.

@@ -1341,6 +1341,15 @@ void GlRenderer::DrawParticles(const View& v, const DrawItem& it) {
         float u0 = static_cast<float>(frame % cols) / cols, v1 = 1 - static_cast<float>(frame / cols) / rows;
         float u1 = u0 + 1.0f / cols, v0 = v1 - 1.0f / rows;
         Vec3 r = v.right * half, u = v.up * half;
+        if (ps->stretch > 0) {
+            // Along the motion as the camera sees it, across it the particle's width.
+            const Vec3 view = Normalize(q->position - v.eye);
+            const Vec3 along = Normalize(q->velocity - view * glm::dot(q->velocity, view));
+            if (along != Vec3(0)) {
+                u = along * (half * ps->stretch);
+                r = Normalize(glm::cross(along, view)) * half;
+            }
+        }
         auto base = static_cast<uint32_t>(verts.size() / kFloatsPerVertex);
         PushVertex(verts, q->position - r - u, Vec3(0), c, {u0, v0});
         PushVertex(verts, q->position + r - u, Vec3(0), c, {u1, v0});

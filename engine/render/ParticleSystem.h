@@ -45,6 +45,9 @@ public:
     Vec3 shapeBox{0};
     Vec3 gravity{0};          // m/s² on every particle
     float drag = 0;           // velocity lost per second, as a fraction
+    // Above 0: each particle is drawn along its motion, this many times longer than it is wide
+    // (streaks of rain); 0: a square facing the camera.
+    float stretch = 0;
     // Over a particle's life: its size and colour go from the start values times 1 to these.
     float endSizeFactor = 1;
     Color endColor{1, 1, 1, 0};

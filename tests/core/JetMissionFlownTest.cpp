@@ -18,6 +18,8 @@
 #include "missions/Gate.h"
 #include "tests/core/LevelFixture.h"
 #include "vehicles/VehicleTemplates.h"
+#include "world/TW_Weather.h"
+#include "world/TW_WeatherSet.h"
 
 using namespace engine;
 
@@ -40,6 +42,8 @@ struct JetMissionFlownTest : LevelFixture {
         VehicleTemplates::Register();  // the real jets, with their flight model
         FixtureLevel::stepCount = 0;
         level = &Open("0102");
+        // The scripted pilot threads the gate in still air; gusts would need a pilot's corrections.
+        if (TW_WeatherSet* w = TW_WeatherSet::instance.get(); w && w->currentWeather) w->currentWeather->WindStrenght = 0;
     }
     // An airport object with a strip the wheels roll on and its runway zone, along +z.
     SceneObject& Airport(const char* ident, float z, float length) {

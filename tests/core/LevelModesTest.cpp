@@ -6,6 +6,10 @@
 #include "engine/Localization.h"
 #include "engine/Random.h"
 #include "frontend/MenuMaster.h"
+#include "engine/render/ParticleSystem.h"
+#include "world/TW_Weather.h"
+#include "world/TW_WeatherEvents.h"
+#include "world/TW_WeatherSet.h"
 
 namespace {
 
@@ -124,6 +128,30 @@ TEST_F(LevelModesTest, AMissionFliesItsOwnWeatherWhenTheSettingIsRandom) {
     auto& roaming = OpenKind<ModeLevel<Level_Scenario>>(PlayBoxType::Mission);
     EXPECT_NE(roaming.FlownWeather.WindDirection, 123);
     EXPECT_EQ(Master::SelectedPlayBox()->weather.WindDirection, 123);
+}
+
+TEST_F(LevelModesTest, TheLevelHandsItsWeatherToTheSceneAtOnceAndEndsItsEffectsForAReplay) {
+    auto rain = PlayBoxWeather::Fixed(9, PlayBoxWeather::Sky::Rain, PlayBoxWeather::Clouds::Broken, 1500, 7, 123,
+                                      PlayBoxWeather::Ocean::Heavy);
+    for (auto& item : PlayBox::PlayBoxes) item->weather = rain;
+    auto& mission = OpenKind<ModeLevel<Level_Mission>>(PlayBoxType::Mission);
+    TW_WeatherSet* weather = TW_WeatherSet::instance.get();
+    ASSERT_NE(weather, nullptr) << "the level scene holds the scene weather";
+    ASSERT_TRUE(weather->currentWeather);
+    EXPECT_EQ(weather->currentWeather->WeatherType, TW_WeatherType::Rain);
+    EXPECT_FLOAT_EQ(weather->cloudBase, 1500) << "at once, not faded";
+    EXPECT_FLOAT_EQ(weather->waveYMotion1, 1.0f);
+    EXPECT_FLOAT_EQ(weather->CloudsDensity(), 0.7f);
+    TW_WeatherEvents* events = weather->WeatherEvents.get();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->IsRaining);
+    engine::ParticleSystem* live = events->rainPS.get();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->isPlaying());
+    mission.InitReplay(0);
+    EXPECT_FALSE(events->IsRaining);
+    EXPECT_FALSE(live->isPlaying());
+    EXPECT_NE(events->rainPS.get(), live) << "the replay's own emitter";
 }
 
 TEST_F(LevelModesTest, ModesFlyThePlayItemsVehicleAndTheStoredOneWhenTheItemLeavesItOpen) {

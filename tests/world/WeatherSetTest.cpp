@@ -8,6 +8,8 @@
 
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "core/quality/QualitySet.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Light.h"
@@ -15,11 +17,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sky.h"
 #include "vehicles/Aircraft.h"
+#include "world/TW_SkyDome.h"
 #include "world/TW_SolarZenith.h"
 #include "world/TW_Weather.h"
 #include "world/TW_WeatherEvents.h"
 #include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
+#include "world/TamvexCloudsMove.h"
 #include "world/WeatherWorld.h"
 #include "world/lights/LightsGroup.h"
 
@@ -416,6 +420,111 @@ TEST_F(WeatherEffects, ReplayUsesTheReplayEmitters) {
     events->RainStart();
     EXPECT_TRUE(replayRain.isPlaying());
     EXPECT_FALSE(rain->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The sky reflection's timer by tier and the sun flare rule; the cloud layer's drift.
+struct SkyDomeTest : WeatherScene {
+    TW_SkyDome* dome = nullptr;
+    SkyDomeTest() { QualitySet::ResetForTests(); }
+    ~SkyDomeTest() override { QualitySet::ResetForTests(); }
+    void Tier(const char* name) {
+        QualitySet::ResetForTests();
+        Prefs::SetString("DetailLevel", name);
+        QualitySet::Init();
+        dome = &rt.CreateObject("Dome").AddComponent<TW_SkyDome>();
+        dome->probe.Reset(sky);
+    }
+};
+
+TEST_F(SkyDomeTest, TheReflectionIsRedrawnByTierOnRealTimeAndNeverWhilePaused) {
+    struct Case {
+        const char* tier;
+        float interval;  // 0: never
+    };
+    for (const Case& c : {Case{QualitySet::kMedium, 20}, Case{QualitySet::kFull, 10}, Case{QualitySet::kLow, 0}}) {
+        SCOPED_TRACE(c.tier);
+        Tier(c.tier);
+        rt.Frame(kFrame);
+        const int before = dome->probeRenders;
+        rt.Frames(static_cast<int>(61 / kFrame), kFrame);
+        const int expected = c.interval > 0 ? static_cast<int>(61 / (c.interval + kFrame)) : 0;
+        EXPECT_NEAR(dome->probeRenders - before, expected, 1);
+        const int afterRefresh = dome->probeRenders;
+        rt.SetTimeScale(0);
+        rt.Frames(static_cast<int>(61 / kFrame), kFrame);
+        EXPECT_EQ(dome->probeRenders, afterRefresh) << "a paused game does not redraw";
+        rt.SetTimeScale(1);
+        rt.Destroy(&dome->sceneObject());
+        rt.Frame(kFrame);
+    }
+}
+
+TEST_F(SkyDomeTest, TerrainReloadsRedrawFromTheMiddleTierUpAndTheFlareHidesUnderOvercastOrAtNight) {
+    Tier(QualitySet::kLow);
+    dome->refreshSkyboxCube();
+    EXPECT_EQ(dome->probeRenders, 0) << "the low tier keeps its first picture";
+    rt.Destroy(&dome->sceneObject());
+    rt.Frame(kFrame);
+    Tier(QualitySet::kMedium);
+    const int requests = sky->reflectionRequests;
+    dome->refreshSkyboxCube();
+    EXPECT_EQ(dome->probeRenders, 1);
+    EXPECT_GT(sky->reflectionRequests, requests);
+
+    sky->lensFlare = true;
+    weather->LoadWeather(Make(TW_WeatherType::Clear, TW_CloudType::Overcast, TW_OceanType::Medium), true);
+    weather->isNight = false;
+    dome->SunFlareRule();
+    EXPECT_FALSE(sky->lensFlare) << "under an overcast";
+    weather->isUnder = false;
+    dome->SunFlareRule();
+    EXPECT_TRUE(sky->lensFlare) << "above it the sun shows again";
+    weather->isNight = true;
+    dome->SunFlareRule();
+    EXPECT_FALSE(sky->lensFlare);
+    weather->LoadWeather(Make(TW_WeatherType::Rain, TW_CloudType::Broken, TW_OceanType::Medium), true);
+    weather->isNight = false;
+    dome->SunFlareRule();
+    EXPECT_TRUE(sky->lensFlare);
+}
+
+TEST_F(WeatherScene, CloudLayerDriftsWithTheVehicleAndStaysWrapped) {
+    SceneObject& layer = rt.CreateObject("CloudLayer");
+    auto& move = layer.AddComponent<TamvexCloudsMove>();
+    move.mat = std::make_shared<Material>();
+    SceneObject& v = jet->sceneObject();
+    v.transform().SetPosition(Vec3(1000, 500, -2000));
+    rt.Frame(kFrame);  // the first step only takes the position
+    EXPECT_EQ(move.offset4, Vec4(0));
+    // 200 m/s east and 100 m/s north for one step: (4, 2) m, a 5000th of that in texture widths.
+    v.transform().SetPosition(Vec3(1004, 500, -1998));
+    rt.Frame(kFrame);
+    EXPECT_NEAR(move.offset4.x, 4.0f / 5000, 1e-6);
+    EXPECT_NEAR(move.offset4.y, 2.0f / 5000, 1e-6);
+    EXPECT_NEAR(move.offset4.z, move.offset4.x, 1e-7);
+    EXPECT_EQ(move.mat->GetColor("_WaveOffset").g, move.offset4.y);
+    // A floating-origin shift moves the vehicle by a tile without any drift.
+    v.transform().SetPosition(Vec3(1004 - 20000, 500, -1998));
+    TW_WorldManager::VehicleShifted.Invoke(Vec3(-20000, 0, 0));
+    rt.Frame(kFrame);
+    EXPECT_NEAR(move.offset4.x, 4.0f / 5000, 1e-6);
+    // Long flights keep the offsets in [0, 1): westward they wrap below 0 to just under 1.
+    for (int i = 1; i <= 4000; ++i) {
+        v.transform().SetPosition(Vec3(1004 - 20000 - i * 4.0f, 500, -1998));
+        rt.Frame(kFrame);
+    }
+    EXPECT_GE(move.offset4.x, 0);
+    EXPECT_LT(move.offset4.x, 1);
+    EXPECT_NEAR(move.offset4.x, std::fmod(4.0f / 5000 - 4000 * 4.0f / 5000 + 10, 1.0f), 1e-3);
+    // The layer keeps over the vehicle at the cloud base.
+    weather->LoadWeather(Make(TW_WeatherType::Clear, TW_CloudType::Broken, TW_OceanType::Medium, 1500), true);
+    rt.Frame(kFrame);
+    EXPECT_NEAR(layer.transform().position().y, 1500, 1e-3);
+    EXPECT_NEAR(layer.transform().position().x, v.transform().position().x, 1e-3);
 }
 
 }  // namespace
