@@ -18,6 +18,8 @@
 #include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
 #include "world/TW_ZoneHD.h"
+#include "world/TW_SkyDome.h"
+#include "world/TW_WeatherSet.h"
 
 using engine::Log;
 using engine::SceneObject;
@@ -108,7 +110,8 @@ void TW_TerrainManagerHD::Update() {
     Loaded = true;
     isLoading = false;
     if (TW_WorldManager* wm = TW_WorldManager::instance()) wm->Repos();
-    // The sky refreshes its reflection here once it exists.
+    // New ground under the sky: its reflection is drawn again.
+    if (TW_SkyDome* dome = TW_SkyDome::instance.get()) dome->refreshSkyboxCube();
     if (IUpdateProgress* p = progressReceiver()) p->Completed();
 }
 

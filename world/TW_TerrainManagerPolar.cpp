@@ -13,6 +13,7 @@
 #include "world/TW_TerrainPart.h"
 #include "world/TW_TerrainPartPolar.h"
 #include "world/TW_WorldManager.h"
+#include "world/TW_SkyDome.h"
 
 using engine::Log;
 using engine::SceneObject;
@@ -114,7 +115,8 @@ void TW_TerrainManagerPolar::RunStep(int step) {
     Loaded = true;
     isLoading = false;
     if (TW_WorldManager* wm = TW_WorldManager::instance()) wm->Repos();
-    // The sky refreshes its reflection here once it exists.
+    // New ground under the sky: its reflection is drawn again.
+    if (TW_SkyDome* dome = TW_SkyDome::instance.get()) dome->refreshSkyboxCube();
     if (IUpdateProgress* p = progressReceiver()) p->Completed();
 }
 

@@ -8,6 +8,7 @@
 #include "world/TW_Main.h"
 #include "world/TW_TerrainManagerHD.h"
 #include "world/TW_WorldManager.h"
+#include "world/TW_SkyDome.h"
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -28,6 +29,7 @@ void TW_TerrainManagerStatic::LoadWorld(IUpdateProgress* updateProgress) {
     Loaded = true;
     isLoading = false;
     // The scene and the vehicle's start are already in scene coordinates: nothing is moved.
+    if (TW_SkyDome* dome = TW_SkyDome::instance.get()) dome->refreshSkyboxCube();
     if (updateProgress) updateProgress->Completed();
 }
 
