@@ -19,7 +19,6 @@
 #include "world/TW_WorldManager.h"
 #include "world/TW_ZoneHD.h"
 #include "world/TW_SkyDome.h"
-#include "world/TW_WeatherSet.h"
 
 using engine::Log;
 using engine::SceneObject;

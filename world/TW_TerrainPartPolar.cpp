@@ -17,7 +17,6 @@
 #include "world/TW_TerrainPart.h"
 #include "world/TW_WeatherSet.h"
 #include "world/TW_WorldManager.h"
-#include "world/TW_WeatherSet.h"
 
 using engine::Log;
 using engine::SceneObject;

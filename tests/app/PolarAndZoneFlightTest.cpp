@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "app/FreeFlight.h"
+#include "world/TW_Weather.h"
 #include "cockpit/InputManager.h"
 #include "core/Master.h"
 #include "engine/Log.h"
@@ -56,6 +57,11 @@ TEST_F(PolarAndZoneFlightTest, TheHarClimbsOutOfSvalbardAcrossPolarTileEdges) {
     app::FreeFlight::Setup setup;
     setup.airport = "ENSB";  // 78.2° N
     setup.height = 300;
+    // Still air: this flight is about the tiles, and the gusts of the airport's weather would
+    // need a pilot's corrections over the rising ice.
+    TW_Weather still(12, TW_WeatherType::Clear, TW_CloudType::None, 4000, 0, 0);
+    still.WindStrenght = 0;
+    setup.weather = still;
     ASSERT_EQ(flight.Start(setup), "");
     ASSERT_EQ(flight.world()->TerrainMode, TW_TerrainMode::Polar);
     int shifts = 0;
