@@ -30,6 +30,7 @@
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
 #include "missions/Gate.h"
+#include "missions/E767.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
 #include "missions/ReplayCameraDynamic.h"
@@ -203,6 +204,7 @@ void RegisterLevelScenes() {
     LevelPages::RegisterTemplates();
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
+    E767::RegisterTemplate();
     Harbours::RegisterTemplates();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
