@@ -30,6 +30,7 @@
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
 #include "missions/Gate.h"
+#include "missions/AntiSom.h"
 #include "missions/E767.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
@@ -205,6 +206,7 @@ void RegisterLevelScenes() {
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     E767::RegisterTemplate();
+    AntiSom::RegisterTemplates();
     Harbours::RegisterTemplates();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);

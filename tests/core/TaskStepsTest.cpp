@@ -3,16 +3,28 @@
 #include <memory>
 #include <string>
 
+#include "cockpit/GUIMessage.h"
 #include "core/TargetTag.h"
+#include "core/steps/LevelStep_AntiSom.h"
 #include "core/steps/LevelStep_NightVisionRec.h"
 #include "core/steps/LevelStep_Recoinssance.h"
+#include "core/steps/LevelStep_RefillWater.h"
 #include "core/steps/LevelStep_Refuel.h"
+#include "core/steps/LevelStep_ReleaseWater.h"
+#include "core/steps/LevelStep_RescueSeals.h"
+#include "core/steps/LevelStep_RopeRescueSeals.h"
+#include "core/steps/LevelStep_ZodiacRescue.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "missions/AntiSom.h"
+#include "missions/BambiBucket.h"
 #include "missions/E767.h"
 #include "missions/IdentificationTarget.h"
 #include "missions/Refuel.h"
+#include "missions/SealRescue.h"
 #include "tests/core/LevelFixture.h"
 
 using namespace engine;
@@ -23,7 +35,11 @@ constexpr const char* kTexts =
     "key\tenglish\n"
     "msg_refuel\tTanker ahead\n"
     "msg_refueling\tRefuelling\n"
-    "taranto06_04\tIdentified:\n";
+    "taranto06_04\tIdentified:\n"
+    "FireFail\tToo far\n"
+    "AntiSomSpeedFail\tToo fast\n"
+    "AntiSomAltitudeFail\tToo high\n"
+    "AntiSomDistanceFail\tOff target\n";
 
 struct TaskStepsTest : LevelFixture {
     FixtureLevel* level = nullptr;
@@ -63,6 +79,159 @@ struct TaskStepsTest : LevelFixture {
         }
     }
 };
+
+bool Lost() { return Master::GameState() == eGameState::GAMEOVER; }
+
+// ---- Water bombing ----
+
+TEST_F(TaskStepsTest, TheBucketFillsThenOnlyADropWithinTheGroundDistanceOfTheFireCounts) {
+    const Vec3 fire(0, 0, 40000);
+    Object("FIRE", fire);
+    auto& refill = Add(std::make_unique<LevelStep_RefillWater>(Text("refill"), ""));
+    auto& drop = Add(std::make_unique<LevelStep_ReleaseWater>(Text("drop"), "FIRE"));
+    drop.Distance = 30;
+    Add(std::make_unique<FixtureStep>());
+    Fly(*level);
+
+    // The bucket hangs under a plain body; the fixture's vehicle has none.
+    SceneObject& hook = Object("Hook", fire + Vec3(0, 60, 2000));
+    auto& carrier = hook.AddComponent<Rigidbody>();
+    carrier.SetKinematic(true);
+    BambiBucket& bucket = BambiBucket::Attach(carrier, Vec3(0, -1, 0));
+    bucket.sceneObject().SetActive(true);
+    SceneObject& sea = Object("Ocean", Vec3(0));
+    HoldAt(fire + Vec3(0, 40, 2000), 1);
+    EXPECT_EQ(level->CurrentStep, &refill);
+    bucket.Entered(Object("Rock", Vec3(0)));
+    EXPECT_FALSE(bucket.Full) << "only the sea fills it";
+    bucket.Entered(sea);
+    EXPECT_TRUE(bucket.Full);
+    EXPECT_TRUE(refill.refilled);
+    HoldAt(fire + Vec3(0, 40, 2000), 1.9f);
+    EXPECT_EQ(level->CurrentStep, &refill) << "2 s after the fill";
+    HoldAt(fire + Vec3(0, 40, 2000), 0.2f);
+    ASSERT_EQ(level->CurrentStep, &drop);
+
+    // 40 m beside the fire (and 60 m above it): a miss that says so and waits.
+    HoldAt(fire + Vec3(40, 60, 0), 0.1f);
+    bucket.Release();
+    drop.WaterReleased();
+    EXPECT_FALSE(bucket.Full);
+    EXPECT_EQ(bucket.Water->particleCount(), BambiBucket::kWaterParticles);
+    EXPECT_EQ(bucket.PendingReplayEvents, "release");
+    EXPECT_FALSE(drop.released);
+    EXPECT_EQ(level->GUIMessage->messageText, "Too far");
+    EXPECT_FLOAT_EQ(level->GUIMessage->duration, 8);
+    HoldAt(fire + Vec3(40, 60, 0), 3);
+    EXPECT_EQ(level->CurrentStep, &drop);
+    EXPECT_FALSE(Lost());
+
+    // The second drop, 10 m beside it and high above: the height does not count.
+    HoldAt(fire + Vec3(0, 80, 10), 0.1f);
+    drop.WaterReleased();
+    EXPECT_TRUE(drop.released);
+    HoldAt(fire + Vec3(0, 80, 10), 2.1f);
+    EXPECT_TRUE(drop.Accomplished);
+    EXPECT_EQ(level->CurrentStepIndex, 2);
+}
+
+// ---- Store drops ----
+
+TEST_F(TaskStepsTest, TheStoreDropIsJudgedOnDistanceFirstThenSpeedThenHeight) {
+    struct Case {
+        const char* name;
+        float speed, altitude, offTarget;
+        const char* failure;  // null: a good drop
+    };
+    const Case cases[] = {
+        {"20 m/s at 60 m on target", 20, 60, 5, "Too fast"},
+        {"12 m/s at 60 m on target", 12, 60, 5, "Too high"},
+        {"slow and low outside the distance", 5, 20, 120, "Off target"},
+        {"fast and high outside the distance", 20, 60, 120, "Off target"},
+        {"10 m/s at 30 m on target", 10, 30, 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const Vec3 sub(0, 0, 40000);
+        Object("SUB", sub);
+        SceneObject& sea = Object("Ocean", Vec3(0));
+        auto& s = Add(std::make_unique<LevelStep_AntiSom>(Text("drop"), "SUB"));
+        s.Distance = 100;
+        Add(std::make_unique<FixtureStep>());
+        Fly(*level);
+        HoldAt(sub + Vec3(0, c.altitude, c.offTarget), 0.1f);
+        Jet().Velocita = c.speed;
+        Jet().Altitude = c.altitude;
+        s.ReleaseAntiSom();
+
+        SceneObject* store = rt.Instantiate(AntiSom::kTemplate, sub + Vec3(0, 0, c.offTarget), kIdentity);
+        ASSERT_NE(store, nullptr);
+        Ref<SceneObject> stored;
+        stored.Reset(store);
+        SceneObject& marker = Object("Course", Vec3(0));
+        marker.SetTag("Trajectory");
+        store->GetComponent<AntiSom>()->Entered(marker);
+        EXPECT_FALSE(Lost()) << "a course marker is fallen through";
+        store->GetComponent<AntiSom>()->Entered(sea);  // gone at the end of the frame
+        HoldAt(sub + Vec3(0, c.altitude, c.offTarget), 0.1f);
+        EXPECT_FALSE(stored) << "the store ends in the sea";
+        EXPECT_NE(rt.Find("Spray"), nullptr) << "the splash";
+        EXPECT_EQ(Lost(), c.failure != nullptr);
+        if (c.failure) {
+            EXPECT_EQ(level->EndMessage, c.failure);
+            continue;
+        }
+        EXPECT_TRUE(s.released);
+        HoldAt(sub + Vec3(0, c.altitude, c.offTarget), 2.1f);
+        EXPECT_EQ(level->CurrentStepIndex, 1);
+    }
+}
+
+// ---- Rescues ----
+
+TEST_F(TaskStepsTest, EachPersonCountsOnceAndOnlyTheBoatStoppedWithItsThrottleClosedRescues) {
+    const Vec3 water(0, 0, 40000);
+    SceneObject& person = Object("PERSON", water);
+    auto& first = person.AddComponent<SealRescue>();
+    auto& second = Object("PERSON2", water).AddComponent<SealRescue>();
+    auto& seals = Add(std::make_unique<LevelStep_RescueSeals>(2));
+    auto& rope = Add(std::make_unique<LevelStep_RopeRescueSeals>(1));
+    auto& boat = Add(std::make_unique<LevelStep_ZodiacRescue>(Text("stop"), "PERSON"));
+    boat.Distance = 20;
+    Add(std::make_unique<FixtureStep>());
+    Fly(*level);
+
+    first.Rescue();
+    first.Rescue();
+    HoldAt(water + Vec3(0, 5, 100), 2);
+    EXPECT_EQ(seals.Rescued, 1) << "one person, however often brought aboard";
+    second.Rescue();
+    HoldAt(water + Vec3(0, 5, 100), 1.1f);
+    ASSERT_EQ(level->CurrentStep, &rope);
+
+    auto& third = Object("PERSON3", water).AddComponent<SealRescue>();
+    third.Rescue();
+    HoldAt(water + Vec3(0, 5, 100), 3);
+    EXPECT_EQ(rope.Rescued, 1);
+    EXPECT_EQ(level->CurrentStep, &rope) << "the rope rescue decides when it is done";
+    rope.Accomplished = true;
+    level->NextStep();
+    ASSERT_EQ(level->CurrentStep, &boat);
+
+    // Beside the person and stopped: a throttle only nearly closed still drives on.
+    for (float throttle : {0.01f, 0.0f}) {
+        // The fixture's vehicle has no body, so nothing applies the hub's throttle: it is set here.
+        for (int i = 0; i < 10; ++i) {
+            Jet().Potenza = throttle;
+            Jet().SetPosition(water + Vec3(0, 5, 10));
+            Jet().Velocita = 0.5f;
+            rt.Frame(kStep);
+        }
+        EXPECT_EQ(boat.Accomplished, throttle == 0) << "throttle " << throttle;
+    }
+}
 
 // ---- Refuelling ----
 

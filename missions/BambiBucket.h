@@ -1,0 +1,37 @@
+// The helicopter's fire-fighting bucket: a body swinging on a hinge under the helicopter that
+// fills when dipped in the sea and empties in a shower of water. Inactive until the helicopter
+// enables it.
+#pragma once
+
+#include "core/ReplayObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class ParticleSystem;
+class Rigidbody;
+class SceneObject;
+}  // namespace engine
+
+class BambiBucket : public ReplayObject {
+public:
+    static constexpr int kWaterParticles = 100;
+    static constexpr float kLine = 16;  // m of line from the hook to the bucket
+
+    bool Full = false;
+    engine::Ref<engine::ParticleSystem> Water;  // the released water's spray
+
+    // Empties the bucket: the water leaves at the vehicle's velocity. Recorded for the replay.
+    void Release();
+    // The bucket went into the named object: the sea fills it and tells a refill step.
+    void Entered(engine::SceneObject& other);
+    void OnTriggerEnter(engine::Collider& other) override;
+    void SetReplayFrame(const ObjectFrame& Frame) override;
+
+    // Makes the bucket (inactive) hanging kLine under the hook point of the vehicle's body, on a
+    // hinge across the vehicle so it swings fore and aft.
+    static BambiBucket& Attach(engine::Rigidbody& vehicle, const engine::Vec3& hook);
+
+private:
+    void Spray(const engine::Vec3& velocity);
+};
