@@ -12,12 +12,14 @@
 #include "engine/ui/Ui.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftShip.h"
+#include "vehicles/Rotorcraft.h"
 
 namespace app {
 
 namespace {
 constexpr const char* kEasyLayout = "Controls/aircraft/Controls0";
 constexpr const char* kShipLayout = "Controls/ship/Controls0";
+constexpr const char* kHelicopterLayout = "Controls/helicopter/Controls0";
 }
 
 engine::SceneObject* AddFlightControls(FreeFlight& flight) {
@@ -35,7 +37,9 @@ engine::SceneObject* AddFlightControls(FreeFlight& flight) {
     engine::Runtime& rt = flight.runtime();
     engine::SceneObject& root = rt.CreateObject("Flight Controls UI");
     root.AddComponent<engine::UiRoot>();
-    const char* name = dynamic_cast<AircraftShip*>(vehicle) ? kShipLayout : kEasyLayout;
+    const char* name = dynamic_cast<AircraftShip*>(vehicle)  ? kShipLayout
+                       : dynamic_cast<Rotorcraft*>(vehicle) ? kHelicopterLayout
+                                                            : kEasyLayout;
     engine::SceneObject* layout = rt.Instantiate(name, &root.transform());
     if (!layout) engine::Log::Error("free flight: the control layout " + std::string(name) + " cannot be made");
     return layout;

@@ -183,9 +183,30 @@ void ControlLayouts::BuildShip(SceneObject& root) {
     AddKeysAndJoyBinder(root);
 }
 
+void ControlLayouts::BuildHelicopter(SceneObject& root) {
+    root.AddComponent<engine::Widget>().size = Vec2(0);
+    // The collective on the throttle lever, from flat pitch (the rotor just turning) up.
+    AddLever<GUI_ThrottleSlider_Wgt>(root, "Throttle", Side::BottomLeft, Vec2(60, 150), 0.4f, 0);
+    AddRadar(root, Vec2(-70, -70));
+    // The action button (water, store) that a mission shows when the helicopter carries one.
+    SceneObject& action = root.CreateChild("Dock");
+    action.AddComponent<engine::Widget>().size = Vec2(100, 100);
+    auto& face = AddSprite(action, "Background", "action", Vec2(100, 100));
+    face.sceneObject().AddComponent<engine::Button>().onClick.Subscribe([] { ControlPanelManager::BambiBucketClick(); });
+    auto& control = action.AddComponent<SingleControlManager_Button>();
+    control.side = Side::BottomRight;
+    control.phonePosition = control.tabletPosition = Vec2(-70, 70);
+    control.phoneHeight = 0.14f;
+    control.tabletHeight = 0.11f;
+    action.SetActive(false);
+    AddKeysAndJoyBinder(root);
+}
+
 void ControlLayouts::Register() {
     engine::Templates::Register("Controls/aircraft/Controls0", BuildEasy);
     engine::Templates::Register("Controls/aircraft/Controls1", BuildSim);
+    engine::Templates::Register("Controls/helicopter/Controls0", BuildHelicopter);
+    engine::Templates::Register("Controls/helicopter/Controls1", BuildHelicopter);
     engine::Templates::Register("Controls/ship/Controls0", BuildShip);
     engine::Templates::Register("Controls/ship/Controls1", BuildShip);
 }

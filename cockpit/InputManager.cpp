@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/Aircraft_AB212.h"
 #include "world/TW_NavigationManager.h"
 
 engine::Ref<InputManager> InputManager::ActiveInputManager;
@@ -131,9 +132,8 @@ void InputManager::SetDock() {
 }
 
 void InputManager::SetAction() {
-    // Only the light helicopter has an action (water bucket, anti-submarine store); none of the
-    // vehicles in the game has one yet.
-    if (Aircraft* a = Vehicle(); a && Master::Aircraft() == "AB212") a->sceneObject().SendMessage("Action");
+    // Only the light helicopter has an action (water bucket, anti-submarine store).
+    if (auto* heli = dynamic_cast<Aircraft_AB212*>(Vehicle())) heli->Action();
 }
 
 void InputManager::SetLancio() {

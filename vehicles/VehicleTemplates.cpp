@@ -37,6 +37,7 @@
 #include "vehicles/Engine.h"
 #include "vehicles/EngineFire.h"
 #include "vehicles/EnginesManager.h"
+#include "vehicles/HelicopterTemplates.h"
 #include "vehicles/Hook.h"
 #include "vehicles/ShadowFollow.h"
 #include "vehicles/ShipTemplates.h"
@@ -571,5 +572,6 @@ void VehicleTemplates::Register() {
     }
     engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
     engine::Templates::Register(CharacterShadow::kTemplate, [](SceneObject& root) { BuildShadowHD(root); });
+    HelicopterTemplates::Register();
     ShipTemplates::Register();
 }

@@ -8,7 +8,7 @@ class VehicleTemplates {
 public:
     VehicleTemplates() = delete;
 
-    // Registers every template of this file and the ships' templates; safe to call again.
+    // Registers every template of this file, the helicopters' and the ships'; safe to call again.
     static void Register();
 
     static constexpr const char* kExplosion = "Explosions/BasicExplosion";
