@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cockpit/CockpitRig.h"
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/model/ModelLibrary.h"
@@ -18,6 +17,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/AircraftAudio.h"
@@ -47,7 +47,8 @@ struct HeliSpec {
     float length, rotor;  // m: fuselage length, main rotor diameter
     float emptyWeight;    // kg
     float fuel;           // kg of internal fuel
-    float maxWeight;      // kg, the maximum take-off weight
+    float maxWeight;      // kg it must lift: the maximum take-off weight, or the empty weight with
+                          // the catalogue's 3,500 kg of internal fuel where that is more
     float maxSpeed;       // m/s, never-exceed speed in level flight
     float fuelBurn;       // kg/s at full collective
     float altTang;        // m, the height the engines keep their power to
@@ -64,10 +65,10 @@ struct HeliSpec {
 // engines give 0.8 of it.
 float MaxPower(const HeliSpec& s) { return 1.25f * s.maxWeight * 9.81f / 0.8f; }
 
-// AB 212: 2,720 kg empty, 5,080 kg maximum, two coupled turboshafts, 130 kt (67 m/s) cruise and
-// about 72 m/s at most; skids 2.6 m apart.
+// AB 212: 2,720 kg empty, 5,080 kg maximum take-off weight (a full catalogue load makes 6,220 kg),
+// two coupled turboshafts, 130 kt (67 m/s) cruise and about 72 m/s at most; skids 2.6 m apart.
 const HeliSpec kAB212{
-    "AB212", 12.92f, 14.69f, 2720, 800, 5080, 72, 0.12f, 3000,
+    "AB212", 12.92f, 14.69f, 2720, 800, 6220, 72, 0.12f, 3000,
     Vec3(3, 2, 1), 0.6f, Vec3(15000, 17000, 4000), Vec3(234, 680, 250),
     18, 5,
     40, 15, 5, 3,
@@ -105,6 +106,23 @@ engine::ParticleSystem& Particles(SceneObject& parent, const std::string& name, 
     ps.loop = loop;
     ps.emissionRate = rate;
     return ps;
+}
+
+// Plain shapes with the named parts the rotorcraft turns, for when the generated model is missing.
+void BuildStandIn(SceneObject& model, const HeliSpec& s) {
+    const engine::Color grey{0.5f, 0.53f, 0.55f, 1}, dark{0.16f, 0.16f, 0.17f, 1};
+    auto shape = [&](const std::string& name, const Vec3& at, std::shared_ptr<engine::Mesh> mesh) -> SceneObject& {
+        SceneObject& o = Child(model, name, at);
+        o.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
+        o.AddComponent<engine::MeshRenderer>();
+        return o;
+    };
+    shape("Fuselage", Vec3(0), engine::Primitives::Cylinder(1.2f, s.length, 12, grey));
+    shape("Rotor_Main_Speed", Vec3(0, 1.9f, 0), engine::Primitives::Box(Vec3(s.rotor, 0.05f, 0.5f), dark));
+    shape("Rotor_Tail_Speed", Vec3(0.4f, 1.2f, -s.length * 0.55f), engine::Primitives::Box(Vec3(0.05f, 2.4f, 0.25f), dark));
+    Child(model, "forw", Vec3(0, 0, s.length * 0.5f));
+    Child(model, "CockpitCamera", Vec3(0.55f, 0.45f, s.length * 0.25f));
+    Child(model, std::string(s.id) == "EH101" ? "Rope" : "BambiBucket", Vec3(0, -1, 0.2f));
 }
 
 Rotorcraft& AddAirframe(SceneObject& root, const HeliSpec& s) {
@@ -192,20 +210,22 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
 
     SceneObject& model = Child(root, "Model", Vec3(0));
     a.goModel.Reset(&model);
-    if (!engine::ModelLibrary::InstantiateInto(model, ModelFile(s)))
-        engine::Log::Warning(std::string("the helicopter model ") + ModelFile(s) + " did not load");
-    auto part = [&](const char* name) { return engine::ModelLibrary::FindPart(model, name, s.id); };
+    const bool loaded = engine::ModelLibrary::InstantiateInto(model, ModelFile(s));
+    if (!loaded) BuildStandIn(model, s);
+    auto part = [&](const char* name) {
+        return loaded ? engine::ModelLibrary::FindPart(model, name, s.id) : model.FindChild(name);
+    };
     a.Rotor_Main_Speed.Reset(part("Rotor_Main_Speed"));
     a.Rotor_Tail_Speed.Reset(part("Rotor_Tail_Speed"));
     a.forw.Reset(part("forw"));
     if (SceneObject* eye = part("CockpitCamera")) eye->AddComponent<engine::Camera>().SetEnabled(false);
     SceneObject& centre = Child(root, "CenterOfMass", Vec3(0));
-    if (SceneObject* c = part("CenterOfMass")) centre.transform().SetLocalPosition(c->transform().localPosition());
+    if (SceneObject* c = loaded ? part("CenterOfMass") : nullptr) centre.transform().SetLocalPosition(c->transform().localPosition());
     a.CenterOfMass.Reset(&centre);
     SceneObject* fuselage = part("Fuselage");
     if (auto* r = fuselage ? fuselage->GetComponent<engine::MeshRenderer>() : nullptr) a.MainMaterial = r->sharedMaterial();
     a.goEngines = {};
-    if (SceneObject* glow = part("EngineGlow")) a.goEngines.emplace_back(glow);
+    if (SceneObject* glow = loaded ? part("EngineGlow") : nullptr) a.goEngines.emplace_back(glow);
     if (auto* ab = dynamic_cast<Aircraft_AB212*>(&a)) ab->BambiBucket.Reset(part("BambiBucket"));
     if (auto* eh = dynamic_cast<Aircraft_EH101*>(&a)) {
         eh->Rope.Reset(part("Rope"));

@@ -68,6 +68,9 @@ TEST_F(CatalogueTest, VehiclesInOrderWithTheirFields) {
         EXPECT_EQ(a.InternalFuel, r.internal) << r.id;
         EXPECT_EQ(a.ExternalFuel, r.external) << r.id;
         EXPECT_TRUE(a.CarrierEnabled && a.Vertical) << r.id;
+        // A helicopter's sheet is its own, not a jet's.
+        const bool helicopter = a.ID == "AB212" || a.ID == "EH101";
+        EXPECT_EQ(a.Details.find("ROTARY WING") != std::string::npos, helicopter) << r.id;
         EXPECT_FALSE(a.isNew) << r.id;
         EXPECT_EQ(a.Details.rfind("[228B22][b]VERTICAL VECTOR\n[/b][ffffff]Length: ", 0), 0u) << r.id;
     }
