@@ -72,10 +72,16 @@ TEST_F(CatalogueTest, VehiclesInOrderWithTheirFields) {
         const bool helicopter = a.ID == "AB212" || a.ID == "EH101";
         EXPECT_EQ(a.Details.find("ROTARY WING") != std::string::npos, helicopter) << r.id;
         EXPECT_FALSE(a.isNew) << r.id;
-        EXPECT_EQ(a.Details.rfind("[228B22][b]VERTICAL VECTOR\n[/b][ffffff]Length: ", 0), 0u) << r.id;
+        EXPECT_EQ(a.Details.rfind(helicopter ? "[228B22][b]ROTARY WING\n[/b][ffffff]Length: "
+                                             : "[228B22][b]VERTICAL VECTOR\n[/b][ffffff]Length: ",
+                                  0),
+                  0u)
+            << r.id;
     }
     EXPECT_NE(all[1]->Details.find("Pratt&Whitney F135"), std::string::npos);
-    EXPECT_EQ(all[2]->Details, all[0]->Details);
+    EXPECT_NE(all[2]->Details, all[3]->Details);
+    EXPECT_NE(all[3]->Details.find("Rotor diameter: 61 ft (18.59 m)"), std::string::npos);
+    EXPECT_EQ(all[4]->Details, all[0]->Details) << "the ships keep the first sheet";
 
     EXPECT_EQ(Ids(Master::AircraftsAvailable()),
               (std::vector<std::string>{"HAR", "F35", "AB212", "EH101", "TIRNA", "ZODIAC", "BRAMEL", "LINDORMA"}));
