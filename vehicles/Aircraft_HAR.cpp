@@ -161,6 +161,8 @@ void Aircraft_HAR::UpdateAppontaggio() {
         level->LandingSpeed = Velocita;
         level->LandingVerticalSpeed = std::fabs(engine::Dot(Velocity, -transform().up()));
     }
+    // The spot it keeps on the rocking deck once at rest: where it touched, not the ship's origin.
+    lastOnCarrierLocalPos = transform().localPosition();
 }
 
 void Aircraft_HAR::SetLancioPronto(int) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-struct CarrierStartTest : ::testing::Test {
+struct CarrierStartTest : ::testing::TestWithParam<const char*> {
     void SetUp() override {
         if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
             GTEST_SKIP() << "the height images are made by scripts/setup";
@@ -41,9 +41,10 @@ struct CarrierStartTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CarrierStartTest, TheJetStaysParkedOnTheDeckOfTheCarrierUnderWay) {
+TEST_P(CarrierStartTest, TheJetStaysParkedOnTheDeckOfTheCarrierUnderWay) {
     app::FreeFlight flight;
     app::FreeFlight::Setup setup;
+    setup.vehicle = GetParam();
     setup.onCarrier = true;
     ASSERT_EQ(flight.Start(setup), "");
     Aircraft& har = *flight.vehicle();
@@ -64,3 +65,6 @@ TEST_F(CarrierStartTest, TheJetStaysParkedOnTheDeckOfTheCarrierUnderWay) {
     EXPECT_LT(engine::Distance(spot, ship.InverseTransformPoint(har.transform().position())), 0.3f) << "kept its spot";
     EXPECT_GT(har.transform().position().y, 15) << "on the deck, not in the sea";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothJets, CarrierStartTest, ::testing::Values("HAR", "F35"),
+                         [](const auto& info) { return std::string(info.param); });
