@@ -29,6 +29,7 @@
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftShip.h"
+#include "vehicles/Rotorcraft.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
 #include "vehicles/VehicleTemplates.h"
@@ -269,7 +270,9 @@ std::string FreeFlight::Start(const Setup& setup) {
         if (auto* box = ocean.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     a->SetPosition(p);
-    const float speed = setup.onRunway || ship ? 0 : setup.speed;
+    // A helicopter starts at a cruise it can hold, not at a jet's start speed.
+    const float cruise = dynamic_cast<Rotorcraft*>(a) ? std::min(setup.speed, 0.6f * a->MaxSpeed) : setup.speed;
+    const float speed = setup.onRunway || ship ? 0 : cruise;
     a->Velocita = speed;
     a->Stato = setup.onRunway ? eAereoState::ATERRA : eAereoState::INVOLO;
     a->LandingGearState = setup.onRunway ? eGearState::DOWN : eGearState::UP;
