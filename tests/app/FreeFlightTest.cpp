@@ -24,6 +24,7 @@
 #include "world/TW_TerrainManager.h"
 #include "world/TW_WorldGrid.h"
 #include "world/TW_WorldManager.h"
+#include "tests/support/WorldFlightTest.h"
 
 namespace {
 
@@ -39,21 +40,7 @@ std::optional<float> ImageHeight(float lat, float lon) {
     return c.r * 9809.596f - 1130.0f;
 }
 
-struct FreeFlightTest : ::testing::Test {
-    void SetUp() override {
-        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
-            GTEST_SKIP() << "the height images are made by scripts/setup";
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        TW_Main::Reset();
-    }
-    void TearDown() override {
-        Master::ResetForTests();
-        TW_Main::Reset();
-        engine::Log::SetQuiet(false);
-    }
+struct FreeFlightTest : test::WorldFlightTest {
 };
 
 }  // namespace

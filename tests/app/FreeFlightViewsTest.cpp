@@ -17,24 +17,11 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "world/TW_Main.h"
+#include "tests/support/WorldFlightTest.h"
 
 namespace {
 
-struct FreeFlightViewsTest : ::testing::Test {
-    void SetUp() override {
-        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
-            GTEST_SKIP() << "the height images are made by scripts/setup";
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        TW_Main::Reset();
-    }
-    void TearDown() override {
-        Master::ResetForTests();
-        TW_Main::Reset();
-        engine::Log::SetQuiet(false);
-    }
+struct FreeFlightViewsTest : test::WorldFlightTest {
     static bool Draws(engine::SceneObject* o) {
         auto* c = o ? o->GetComponent<engine::Camera>() : nullptr;
         return c && c->isActiveAndEnabled();

@@ -21,24 +21,12 @@
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 #include "world/TW_WorldManager.h"
+#include "tests/support/WorldFlightTest.h"
 
 namespace {
 
-struct PolarAndZoneFlightTest : ::testing::Test {
-    void SetUp() override {
-        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/HD/LIBG_HD/Terrain13.png"))
-            GTEST_SKIP() << "the height images and zone pieces are made by scripts/setup";
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        TW_Main::Reset();
-    }
-    void TearDown() override {
-        Master::ResetForTests();
-        TW_Main::Reset();
-        engine::Log::SetQuiet(false);
-    }
+struct PolarAndZoneFlightTest : test::WorldFlightTest {
+    const char* MadeBySetup() const override { return "tworld/HD/LIBG_HD/Terrain13.png"; }
 };
 
 std::string RunProgram(const std::string& args) {

@@ -22,24 +22,11 @@
 #include "world/TW_Weather.h"
 #include "world/TW_WeatherEvents.h"
 #include "world/TW_WeatherSet.h"
+#include "tests/support/WorldFlightTest.h"
 
 namespace {
 
-struct WeatherFlightTest : ::testing::Test {
-    void SetUp() override {
-        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
-            GTEST_SKIP() << "the height images are made by scripts/setup";
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        TW_Main::Reset();
-    }
-    void TearDown() override {
-        Master::ResetForTests();
-        TW_Main::Reset();
-        engine::Log::SetQuiet(false);
-    }
+struct WeatherFlightTest : test::WorldFlightTest {
 
     struct Drift {
         float heading = 0, bank = 0;  // the largest departures, degrees either way
