@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "maps/BuiltMesh.h"
 
 using namespace engine;
 
@@ -38,21 +39,7 @@ void TLineRender::AddLine(Vec3 start, Vec3 end, float w, bool fineConnect) {
     }
 }
 
-void TLineRender::BuildMesh() {
-    auto* r = sceneObject().GetComponent<MeshRenderer>();
-    if (vertices.empty()) {
-        if (r) r->SetEnabled(false);
-        return;
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = vertices;
-    mesh->uv = uv;
-    mesh->triangles = triangles;
-    mesh->RecalculateBounds();
-    mesh->RecalculateNormals();
-    if (MeshFilter* f = filter.get()) f->mesh = mesh;
-    if (r) r->SetEnabled(true);
-}
+void TLineRender::BuildMesh() { ShowBuiltMesh(sceneObject(), filter.get(), vertices, uv, triangles); }
 
 void TLineRender::UpdateVertex() {
     MeshFilter* f = filter.get();

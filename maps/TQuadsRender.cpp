@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "maps/BuiltMesh.h"
 
 using namespace engine;
 
@@ -28,18 +29,4 @@ void TQuadsRender::AddQuad(Vec3 c, Vec3 side, Vec3 upper, bool doubleFace, Vec2 
     if (doubleFace) triangles.insert(triangles.end(), {s + 2, s + 1, s, s + 3, s + 1, s + 2});
 }
 
-void TQuadsRender::BuildMesh() {
-    auto* r = sceneObject().GetComponent<MeshRenderer>();
-    if (vertices.empty()) {
-        if (r) r->SetEnabled(false);
-        return;
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = vertices;
-    mesh->uv = uv;
-    mesh->triangles = triangles;
-    mesh->RecalculateBounds();
-    mesh->RecalculateNormals();
-    if (MeshFilter* f = filter.get()) f->mesh = mesh;
-    if (r) r->SetEnabled(true);
-}
+void TQuadsRender::BuildMesh() { ShowBuiltMesh(sceneObject(), filter.get(), vertices, uv, triangles); }
