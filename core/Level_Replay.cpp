@@ -273,8 +273,9 @@ std::vector<Level_Replay::PathPose> Level_Replay::ParseLivePath(const std::strin
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
+        std::string line = text.substr(start, end - start);
         start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a text saved with CR-LF line ends
         if (line.empty()) continue;
         std::vector<float> v;
         bool ok = true;

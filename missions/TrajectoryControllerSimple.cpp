@@ -1,9 +1,9 @@
-// Placing an object on its path.
+// Placing an object on its path and steering it on the level toward the point it was sent to.
 #include "missions/TrajectoryControllerSimple.h"
 
 #include <cmath>
 
-#include "engine/Math.h"
+#include "core/Master.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -11,51 +11,62 @@
 
 using namespace engine;
 
-void TrajectoryControllerSimple::Start() {
-    SceneObject* path = Trajectory.get();
-    if (Placed || !path) return;
-    int n = static_cast<int>(path->children().size());
-    if (n == 0) return;
-    auto point = [path, n](int i) { return path->children()[((i % n) + n) % n]->transform().position(); };
-    int from = RandomStart ? Random::Global().Range(0, n) : Clamp(StartFromPoint, 0, n - 1);
-    Vec3 pos = RandomStart ? (point(from) + point(from + 1)) * 0.5f : point(from);
-    NextPoint = (from + 1) % n;
-    transform().SetPosition(pos);
-    Vec3 heading = point(NextPoint) - pos;
-    if (SqrMagnitude(heading) > 0) transform().SetRotation(LookRotation(heading));
-    if (AutoStart) Speed = TargetSpeed;
-    Placed = true;
+int TrajectoryControllerSimple::PointCount() const {
+    return Trajectory ? static_cast<int>(Trajectory->children().size()) : 0;
 }
 
-Vec3 TrajectoryControllerSimple::Point(int index) const {
-    const auto& points = Trajectory->children();
-    const int n = static_cast<int>(points.size());
-    return points[((index % n) + n) % n]->transform().position();
+SceneObject* TrajectoryControllerSimple::Point(int index) const {
+    const int n = PointCount();
+    return index >= 0 && index < n ? Trajectory->children()[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void TrajectoryControllerSimple::StartIndices(int& start, int& next) const {
+    const int n = PointCount();
+    // A random start lies between a point and the one after it, never between the last and the first.
+    start = RandomStart ? Random::Global().Range(0, n - 1) : Clamp(StartFromPoint, 0, n - 1);
+    next = start + 1 >= n ? 0 : start + 1;
+}
+
+void TrajectoryControllerSimple::PlaceAtStart(int start, int next) {
+    const Vec3 a = Point(start)->transform().position(), b = Point(next)->transform().position();
+    if (RandomStart)
+        transform().SetPosition((a + b) * 0.5f);
+    else if (StartRepos)
+        transform().SetPosition(a);
+    const Vec3 look = b - transform().position();
+    if (SqrMagnitude(look) > 0) transform().SetRotation(LookRotation(look));
+}
+
+void TrajectoryControllerSimple::Start() {
+    if (setted || PointCount() == 0) return;
+    rigb.Reset(sceneObject().GetComponent<Rigidbody>());
+    int start = 0, next = 0;
+    StartIndices(start, next);
+    PlaceAtStart(start, next);
+    NextTarget.Reset(Point(next));
+    if (AutoStart) {
+        currentSpeed = TargetSpeed;
+        if (rigb) rigb->SetVelocity(transform().forward() * currentSpeed);
+    }
+    setted = true;
 }
 
 void TrajectoryControllerSimple::FixedUpdate() {
-    SceneObject* path = Trajectory.get();
-    auto* body = sceneObject().GetComponent<Rigidbody>();
-    if (!Placed || !path || path->children().empty() || !body) return;
-    const int n = static_cast<int>(path->children().size());
-    Vec3 to = Point(NextPoint) - transform().position();
-    to.y = 0;
-    // A path of one point, or of points on top of each other, gives no way to go: hold still.
-    for (int tries = 0; tries < n && Magnitude(to) <= ArrivalDistance; ++tries) {
-        NextPoint = (NextPoint + 1) % n;
-        to = Point(NextPoint) - transform().position();
-        to.y = 0;
+    if (Master::GameState() == eGameState::GAMEOVER || Master::Paused() || !setted) return;
+    const float dt = Time::deltaTime();
+    if (SceneObject* target = NextTarget.get()) {
+        const Vec3 look = target->transform().position() - transform().position();
+        Quat rotation = transform().rotation();
+        if (SqrMagnitude(look) > 0) {
+            const Quat wanted = LookRotation(look);
+            if (std::fabs(DeltaAngle(EulerAngles(rotation).y, EulerAngles(wanted).y)) > kDeadBand)
+                rotation = Slerp(rotation, wanted, dt / kTurnTime);
+        }
+        // Only the heading is kept: a ship never pitches or rolls toward its point.
+        transform().SetEulerAngles(Vec3(0, EulerAngles(rotation).y, 0));
+    } else {
+        TargetSpeed = 0;
     }
-    Vec3 v = body->velocity();
-    if (Magnitude(to) <= ArrivalDistance) {
-        body->SetVelocity(Vec3(0, v.y, 0));
-        return;
-    }
-    const Vec3 dir = Normalize(to);
-    body->SetVelocity(Vec3(dir.x * Speed, v.y, dir.z * Speed));
-    // Only the heading turns: the ship's own roll and pitch stay with the water.
-    const Vec3 f = transform().forward();
-    const float yaw = DeltaAngle(std::atan2(f.x, f.z) * kRad2Deg, std::atan2(dir.x, dir.z) * kRad2Deg);
-    const float turn = Clamp(yaw, -kTurnRate * Time::deltaTime(), kTurnRate * Time::deltaTime());
-    if (turn != 0) body->SetRotation(AngleAxis(turn, Vec3s::up) * transform().rotation());
+    currentSpeed = Lerp(currentSpeed, TargetSpeed, dt * SpeedFactor);
+    if (rigb) rigb->SetVelocity(transform().forward() * currentSpeed);
 }

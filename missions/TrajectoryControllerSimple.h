@@ -1,4 +1,6 @@
-// Moves its object (the carrier) along the children of a path transform at a target speed.
+// Moves a ship, a boat or the carrier along a scene path: it steers on the level toward the point
+// it was sent to and eases toward a set speed. It never picks the next point itself: the path's
+// triggers do that as the object passes through them.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -6,32 +8,42 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Rigidbody;
 class SceneObject;
-}
+}  // namespace engine
 
 class TrajectoryControllerSimple : public engine::Behaviour {
 public:
-    engine::Ref<engine::SceneObject> Trajectory;  // its children are the path points
-    int StartFromPoint = 0;
-    bool RandomStart = false;
-    bool AutoStart = true;    // give the target speed once placed
-    float TargetSpeed = 10;   // m/s
-    float Speed = 0;          // the speed given, m/s
-    int NextPoint = 0;        // index of the point headed to
-    bool Placed = false;
-    float ArrivalDistance = 20;  // m: a point this close (across the water) counts as reached
+    engine::Ref<engine::SceneObject> Trajectory;  // its children, in order, are the path points
+    float TargetSpeed = 15;    // m/s the speed eases toward
+    float SpeedFactor = 0.1f;  // 1/s, the easing rate of the speed
+    bool RandomStart = true;   // start midway between a random pair of consecutive points
+    bool StartRepos = true;    // without a random start, move onto the start point
+    bool AutoStart = true;     // move at TargetSpeed at once
+    int StartFromPoint = 0;    // start point without a random start
+    engine::Ref<engine::SceneObject> NextTarget;  // the point steered toward
+    float currentSpeed = 0;    // m/s
+    bool setted = false;       // set-up done
+    engine::Ref<engine::Rigidbody> rigb;
 
-    static constexpr float kTurnRate = 3;  // degrees per second the heading turns to the next point
+    static constexpr float kDeadBand = 1;      // degrees of heading error left alone
+    static constexpr float kTurnTime = 20;     // s: each step turns dt / kTurnTime of the way
 
-    // Places the object at its start point once (with RandomStart midway between a random point
-    // and the next) and heads it to the next point. Nothing without a path.
+    // Set-up, once: places the object at its start (see RandomStart, StartRepos), looks at the
+    // next point and, with AutoStart, gives it its speed. The level calls it again on the carrier
+    // after handing it a path; nothing once set up or without a path.
     void Start() override;
-    // Drives the object's rigid body toward the next point at Speed, across the water (the body
-    // keeps its own vertical motion), turning its heading toward it; a reached point passes the
-    // lead to the one after, wrapping at the end of the path.
+    // Steers toward NextTarget about the vertical only and eases the speed; stands aside while
+    // the game is over or paused. Without a point the speed eases to 0.
     void FixedUpdate() override;
 
-private:
-    engine::Vec3 Point(int index) const;
+    int PointCount() const;
+    engine::SceneObject* Point(int index) const;
 
+protected:
+    // The start index (random pair or StartFromPoint) and the index after it, wrapping to 0.
+    void StartIndices(int& start, int& next) const;
+    // Moves the object to its start for the pair (midway, onto the point, or not at all) and
+    // turns it toward the next point.
+    void PlaceAtStart(int start, int next);
 };

@@ -18,6 +18,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "missions/TrajectoryControllerSimple.h"
+#include "missions/TrajectoryPath.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierCatapultTrigger.h"
 #include "vehicles/CarrierWire.h"
@@ -98,16 +99,18 @@ Carrier& BuildShip(SceneObject& root, const ShipSpec& s, SceneObject*& ship, Sce
     Box(Child(*ship, "over_ponte", Vec3(0)), Vec3(s.deckSize.x, 8, s.deckSize.z), s.deckCentre + Vec3(0, 4, 0), true);
     Box(Child(*ship, "Hull", Vec3(0)), s.hullSize, Vec3(0, s.deckY - s.deckSize.y - s.hullSize.y / 2, s.deckCentre.z), false);
 
-    // The path: from where it is placed straight ahead for a long way and back; it stays in the
-    // world when the carrier moves.
-    SceneObject& path = Child(root, "CarrierPath", Vec3(0));
-    Child(path, "P0", Vec3(0));
-    Child(path, "P1", Vec3(0, 0, 30000));
+    // The path: from where it is placed straight ahead for a long way and back, a trigger at
+    // each end turning it round; it stays in the world when the carrier moves. The level puts
+    // the carrier on it again by its name at the start of the intro.
+    SceneObject& path = TrajectoryPath::Build(&root, "TrajectoryCarrier", Vec3(0),
+                                              {{Vec3(0)}, {Vec3(0, 0, 30000)}}, true, 400);
+    TrajectoryPath::AddContact(root, 10);
     carrier.Path.Reset(&path);
     auto& follow = root.AddComponent<TrajectoryControllerSimple>();
     follow.Trajectory.Reset(&path);
     follow.TargetSpeed = s.speed;
     follow.StartFromPoint = 0;
+    follow.RandomStart = false;
     return carrier;
 }
 

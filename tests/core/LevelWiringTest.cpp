@@ -1,6 +1,6 @@
 // The level's links to its neighbours with the real jet: the input hub's gear, nozzle, launch and
 // dock commands, the game over freezing the wreck under the orbit camera, the altitude alarm, the
-// step's navigation target, the map's autopilot and the carrier driven along its path.
+// step's navigation target and the map's autopilot.
 #include <algorithm>
 
 #include "cockpit/GUITargetMark.h"
@@ -259,38 +259,6 @@ TEST_F(LevelWiringTest, ATargetMarkerIsSizedByItsDistanceToTheVehicleBeforeTheFl
     rt.Frame(kStep);
     EXPECT_NEAR(marker.transform().localScale().x, 3 + 17 * 0.5f, 1e-2);
     EXPECT_NEAR(marker.transform().localScale().y, 50 * 0.5f, 1e-2);
-}
-
-TEST(TrajectoryControllerSimpleTest, DrivesTheBodyToEachPointInTurnAtTheTargetSpeed) {
-    engine::Runtime rt;
-    engine::SceneObject& path = rt.CreateObject("TrajectoryCarrier");
-    const engine::Vec3 points[] = {{0, 0, 0}, {0, 0, 400}, {400, 0, 400}, {400, 0, 0}};
-    for (const auto& p : points) path.CreateChild("p").transform().SetPosition(p);
-    engine::SceneObject& ship = rt.CreateObject("Carrier");
-    auto& body = ship.AddComponent<engine::Rigidbody>();
-    body.SetUseGravity(false);
-    ship.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(30, 10, 100));
-    auto& mover = ship.AddComponent<TrajectoryControllerSimple>();
-    mover.Trajectory.Reset(&path);
-    mover.TargetSpeed = 20;
-    rt.Frame(0.02f);
-    ASSERT_TRUE(mover.Placed);
-    EXPECT_EQ(mover.NextPoint, 1);
-
-    rt.Frames(50, 0.02f);  // 1 s: heading along +z at 20 m/s
-    EXPECT_NEAR(body.velocity().z, 20, 0.01f);
-    EXPECT_NEAR(body.velocity().x, 0, 0.01f);
-    EXPECT_NEAR(ship.transform().position().z, 20, 1);
-
-    rt.Frames(1000, 0.02f);  // 20 s: past the second point, on to the third
-    EXPECT_EQ(mover.NextPoint, 2);
-    EXPECT_NEAR(engine::Magnitude(body.velocity()), 20, 0.01f);
-    EXPECT_GT(body.velocity().x, 19);
-    EXPECT_GT(ship.transform().position().x, 0);
-    // The heading turns toward the new leg, a few degrees a second.
-    const float heading = ship.transform().eulerAngles().y;
-    EXPECT_GT(heading, 1);
-    EXPECT_LT(heading, 90);
 }
 
 }  // namespace
