@@ -71,6 +71,7 @@ std::string PlayItemRun::Open(const std::string& playItemId, bool standIn) {
     rt_.SetFixedDeltaTime(kStep);
     if (!rt_.LoadSceneImmediate(item->sceneName)) return "no level scene '" + item->sceneName + "'";
     Level* l = level();
+    if (l && !l->StartError.empty()) return "play item " + playItemId + ": " + l->StartError;
     if (!l || !l->ActiveAircraft) return "the level of play item " + playItemId + " did not start";
     WaitForBriefing();
     // A world that loaded without its loading page (or had nothing to stream) leaves the
@@ -90,6 +91,7 @@ std::string PlayItemRun::Start(const std::string& playItemId) {
     rt_.SetFixedDeltaTime(kStep);
     if (!rt_.LoadSceneImmediate(item->sceneName)) return "no level scene '" + item->sceneName + "'";
     Level* l = level();
+    if (l && !l->StartError.empty()) return "play item " + playItemId + ": " + l->StartError;
     if (!l || !l->ActiveAircraft) return "the level of play item " + playItemId + " did not start";
     // The world streams in behind the loading page; the briefing then waits for the player,
     // who is not there: the run presses the briefing's start itself.

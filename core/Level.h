@@ -54,6 +54,8 @@ public:
     std::string introSequenceScript, finalSequenceScript;
     bool TimeEnabled = true;
     std::string EndMessage;
+    // Why the level could not be set up (for example its airport is missing); empty when it could.
+    std::string StartError;
     std::shared_ptr<::AircraftItem> AircraftItem;  // catalogue record of the vehicle
     engine::Ref<engine::SceneObject> Ocean;
     bool Started = false;

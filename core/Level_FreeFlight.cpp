@@ -4,6 +4,13 @@
 #include "core/LevelModes.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "missions/levels/MissionPattern.h"
+
+void Level_FreeFlight::Awake() {
+    AnswerMessage("FollowEnd", [this] { MissionPattern::FollowEnd(*this, FollowEndKey); });
+    AnswerMessage("FollowCompleted", [this] { MissionPattern::FollowCompleted(*this); });
+    Level_Replay::Awake();
+}
 
 std::string Level_FreeFlight::AircraftModel() const { return LevelModes::PlayItemAircraft(); }
 

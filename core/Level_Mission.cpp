@@ -4,10 +4,17 @@
 #include "core/LevelModes.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "missions/levels/MissionPattern.h"
 #include "core/LevelStep.h"
 #include "core/TextMessageEntity.h"
 #include "core/steps/LevelStep_FreeFlight.h"
 #include "engine/Localization.h"
+
+void Level_Mission::Awake() {
+    AnswerMessage("FollowEnd", [this] { MissionPattern::FollowEnd(*this, FollowEndKey); });
+    AnswerMessage("FollowCompleted", [this] { MissionPattern::FollowCompleted(*this); });
+    Level_Replay::Awake();
+}
 
 std::string Level_Mission::AircraftModel() const { return LevelModes::PlayItemAircraft(); }
 

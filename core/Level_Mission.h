@@ -6,6 +6,11 @@
 
 class Level_Mission : public Level_Replay {
 public:
+    // Localisation key of the text a path trigger's "FollowEnd" shows.
+    std::string FollowEndKey;
+
+    // The base creation, answering the scene's "FollowEnd" and "FollowCompleted".
+    void Awake() override;
     std::string AircraftModel() const override;
     void LoadWeatherSet() override;
     void Win() override;
