@@ -4,7 +4,6 @@
 #include "engine/Animation.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "vehicles/ObjectFrameAircraft.h"
 
 engine::Animation* Aircraft_F35::Anim() const {
     return goModel ? goModel->GetComponent<engine::Animation>() : nullptr;
@@ -52,15 +51,6 @@ void Aircraft_F35::SetInputs() {
     if (!ControlsDisabled) UpdateDoors();
     Aircraft_HAR::SetInputs();
     SpinFan(kFanRate * engine::Time::deltaTime());
-}
-
-void Aircraft_F35::InitReplay(const ObjectFrame& Frame) {
-    Aircraft::InitReplay(Frame);
-    // The angle itself follows the pose, so the next frame drives on from there.
-    if (const auto* f = dynamic_cast<const ObjectFrameAircraft*>(&Frame)) {
-        verticalEngineAngle = f->EnginesAngle;
-        PoseNozzles(verticalEngineAngle);
-    }
 }
 
 void Aircraft_F35::SetReplayFrame(const ObjectFrame& Frame) {

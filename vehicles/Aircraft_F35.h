@@ -17,7 +17,6 @@ public:
 
     void Start() override;
     void SetReplayFrame(const ObjectFrame& Frame) override;
-    void InitReplay(const ObjectFrame& Frame) override;
     void SetInputs() override;
 
 protected:

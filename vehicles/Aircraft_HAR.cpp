@@ -152,12 +152,15 @@ void Aircraft_HAR::UpdateAppontaggio() {
         return;
     }
     PlaySkid(false);
+    // The touchdown shakes the view as any deck landing does, once the level has settled.
+    Level* level = Level::ActiveLevel.get();
+    if (level && engine::Time::timeSinceLevelLoad() > 4) level->Shake();
     Stallo = false;
     StopAlarm();
     wheelTouchesTimeLeft = 0.3f;
     Stato = eAereoState::INPONTE;
     if (engine::Rigidbody* body = m_Rigidbody.get()) body->SetVelocity(body->velocity() - CarrierVelocity());
-    if (Level* level = Level::ActiveLevel.get()) {
+    if (level) {
         level->LandingSpeed = Velocita;
         level->LandingVerticalSpeed = std::fabs(engine::Dot(Velocity, -transform().up()));
     }
@@ -180,7 +183,11 @@ std::unique_ptr<ObjectFrame> Aircraft_HAR::RecordReplayFrame() {
 
 void Aircraft_HAR::InitReplay(const ObjectFrame& Frame) {
     Aircraft::InitReplay(Frame);
-    if (const auto* f = dynamic_cast<const ObjectFrameAircraft*>(&Frame)) PoseNozzles(f->EnginesAngle);
+    // The angle itself follows the pose, so the nozzles drive on from there after a seek.
+    if (const auto* f = dynamic_cast<const ObjectFrameAircraft*>(&Frame)) {
+        verticalEngineAngle = f->EnginesAngle;
+        PoseNozzles(verticalEngineAngle);
+    }
 }
 
 void Aircraft_HAR::SetReplayFrame(const ObjectFrame& Frame) {

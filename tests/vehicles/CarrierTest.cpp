@@ -379,14 +379,20 @@ struct ShipHoverPilot {
         // The nose-down trim that keeps up with the ship against the drag builds up slowly,
         const float forwardError = vf - engine::Dot(rel, fwd);
         // and the speed's change damps the slow swing of that loop.
-        forwardTrim = engine::Clamp(forwardTrim + 0.3f * forwardError * FlightWorld::kStep, -6.0f, 6.0f);
+        forwardTrim = engine::Clamp(forwardTrim + 0.15f * forwardError * FlightWorld::kStep, -6.0f, 6.0f);
         const float accel = (engine::Dot(rel, fwd) - lastForward) / FlightWorld::kStep;
         lastForward = engine::Dot(rel, fwd);
-        accelSmooth += (accel - accelSmooth) * 0.05f;
-        const float pitchWanted = engine::Clamp(2 * forwardError + forwardTrim - 6 * accelSmooth, -8.0f, 8.0f);
+        accelSmooth += (accel - accelSmooth) * 0.1f;
+        const float pitchWanted = engine::Clamp(2.5f * forwardError + forwardTrim - 3 * accelSmooth, -8.0f, 8.0f);
         const float bankWanted = engine::Clamp(4.0f * (vr - engine::Dot(rel, right)), -12.0f, 12.0f);
         w.Stick(engine::Clamp(0.08f * (bankWanted - bank) - 0.05f * bankRate, -0.6f, 0.6f),
-                engine::Clamp(0.06f * (pitchWanted - pitch) - 0.03f * pitchRate, -0.5f, 0.5f));
+                engine::Clamp(0.4f * (pitchWanted - pitch) - 0.2f * pitchRate, -1.0f, 1.0f));
+    }
+    // The speed over the deck, level, in m/s.
+    float RelativeSpeed() const {
+        Vec3 rel = jet.Velocity - w.carrier->BodyVelocity();
+        rel.y = 0;
+        return engine::Magnitude(rel);
     }
     // The target point's distance, level, in metres.
     float Off() const {
@@ -486,5 +492,89 @@ TEST(Carrier, HarrierFliesFromTheTaxiSpotAroundTheShipToAnArrestedLanding) {
     EXPECT_EQ(jet.Stato, eAereoState::APPONTATO);
     EXPECT_LT(engine::Distance(spot, w.carrier->CarrierShip->transform().InverseTransformPoint(jet.transform().position())), 0.3f);
 }
+
+// Both vectored-thrust jets: up from the taxi spot on the nozzles, a hover, across to the landing
+// runway and straight down onto the moving, rocking deck, where the parked jet keeps its spot.
+struct DeckVerticalLanding : ::testing::TestWithParam<const char*> {};
+
+TEST_P(DeckVerticalLanding, HoversOffTheTaxiSpotAndLandsVerticallyOnTheRunwayOfTheDeck) {
+    DeckWorld w;
+    w.level->AircraftItem->Vertical = true;
+    Aircraft& jet = w.Spawn(GetParam(), Vec3(0, 300, 0), 0, 0, eGearState::DOWN);
+    w.Board(jet);
+    w.Frames(1);
+    LevelStep_TakeOffCarrierTaxi takeOff;
+    takeOff.Distance = 150;
+    takeOff.Init();
+    ShipHoverPilot pilot{w, jet};
+    bool piloting = false;
+    std::string phase = "taxi spot";
+    auto fly = [&](float seconds, const std::function<bool()>& until = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds / FlightWorld::kStep + 0.5f); ++i) {
+            if (until && until()) return true;
+            if (piloting) pilot.Step();
+            w.Frames(1);
+            takeOff.Update();
+            if (jet.Crashed() || (piloting && jet.Stallo)) {
+                ADD_FAILURE() << phase << ": crashed or stalled, state " << static_cast<int>(jet.Stato);
+                return false;
+            }
+        }
+        return !until;
+    };
+    const engine::Transform& ship = w.carrier->CarrierShip->transform();
+
+    ASSERT_TRUE(fly(2));
+    ASSERT_EQ(jet.Stato, eAereoState::APPONTATO) << "settled on the taxi spot";
+    EXPECT_LT(engine::Distance(ship.InverseTransformPoint(jet.transform().position()), w.carrier->TaxiPosition), 1);
+
+    phase = "hover";
+    w.hub->setVertical(90);
+    ASSERT_TRUE(fly(2));
+    const float deck = 17;
+    pilot.target = w.carrierGo->transform().InverseTransformPoint(jet.transform().position());
+    pilot.height = deck + 20;
+    piloting = true;
+    ASSERT_TRUE(fly(15));
+    ASSERT_EQ(jet.Stato, eAereoState::INVOLO);
+    EXPECT_NEAR(jet.transform().position().y, deck + 20, 3);
+    EXPECT_LT(pilot.Off(), 15) << "kept near the spot as the ship moved";
+
+    // Across to a spot on the landing runway, held there against the ship's way before coming down.
+    phase = "across the deck";
+    const Vec3 spot(-3, 0, -60);
+    pilot.target = spot;
+    pilot.maxSpeed = 4;
+    int steady = 0;
+    ASSERT_TRUE(fly(90, [&] {
+        steady = pilot.Off() < 2 && pilot.RelativeSpeed() < 0.3f ? steady + 1 : 0;
+        return steady > 100;
+    })) << "never held the spot: " << pilot.Off() << " m off at " << pilot.RelativeSpeed() << " m/s";
+
+    phase = "descent";
+    w.level->IsShacking = false;
+    pilot.sink = 1.5f;
+    ASSERT_TRUE(fly(25, [&] { return jet.Stato != eAereoState::INVOLO; })) << "never touched down";
+    piloting = false;
+    w.Throttle(0);
+    w.Stick(0, 0);
+    ASSERT_TRUE(fly(3));
+    EXPECT_TRUE(w.level->IsShacking) << "the touchdown shakes the view";
+    ASSERT_EQ(jet.Stato, eAereoState::APPONTATO);
+    EXPECT_EQ(jet.transform().parent(), &ship) << "rides the ship";
+    const Vec3 parked = ship.InverseTransformPoint(jet.transform().position());
+    const Vec3 spotOnShip = ship.InverseTransformPoint(w.carrierGo->transform().TransformPoint(spot));
+    EXPECT_LT(engine::Distance(Vec3(parked.x, 0, parked.z), Vec3(spotOnShip.x, 0, spotOnShip.z)), 4)
+        << "straight down onto the spot it hovered over";
+    const Vec3 start = w.carrierGo->transform().position();
+    ASSERT_TRUE(fly(8));
+    EXPECT_GT(engine::Distance(start, w.carrierGo->transform().position()), 70) << "the ship steamed on";
+    EXPECT_EQ(jet.Stato, eAereoState::APPONTATO);
+    EXPECT_FALSE(jet.Stallo);
+    EXPECT_LT(engine::Distance(parked, ship.InverseTransformPoint(jet.transform().position())), 0.3f) << "kept its spot";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothJets, DeckVerticalLanding, ::testing::Values("HAR", "F35"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "core/Level.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "vehicles/Aircraft_F35.h"
 #include "vehicles/Aircraft_HAR.h"
 #include "vehicles/ObjectFrameAircraft.h"
 #include "vehicles/VerticalDust.h"
@@ -121,9 +120,7 @@ TEST_P(Nozzles, ReplayFramesCarryTheNozzleAngle) {
     jet->verticalEngineAngle = 0;
     jet->InitReplay(*frame);
     EXPECT_NEAR(Exhaust(), 60, 0.5f) << "the nozzles posed at the recorded angle";
-    if (dynamic_cast<Aircraft_F35*>(jet)) {
-        EXPECT_FLOAT_EQ(jet->verticalEngineAngle, 60) << "a seek leaves the angle where the pose is";
-    }
+    EXPECT_FLOAT_EQ(jet->verticalEngineAngle, 60) << "a seek leaves the angle where the pose is";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jets, Nozzles, ::testing::Values("HAR", "F35"));
