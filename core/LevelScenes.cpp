@@ -35,6 +35,7 @@
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
 #include "missions/ReplayCameraDynamic.h"
+#include "missions/ScriptedFlyBy.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "world/TW_NavigationManager.h"
@@ -208,6 +209,7 @@ void RegisterLevelScenes() {
     E767::RegisterTemplate();
     AntiSom::RegisterTemplates();
     Harbours::RegisterTemplates();
+    ScriptedFlyBy::RegisterTemplates();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
 }

@@ -19,8 +19,9 @@ public:
     enum class State { Stop = 0, Play = 1 };
 
     std::vector<engine::Ref<engine::SceneObject>> Targets;  // objects a script may name
-    float TimeOffset = 0;                                   // added to every "time:" value
-    std::string TextInputs;                                 // the script handed over by code
+    float TimeOffset = 0;                                   // added to every written time
+    std::string Inputs;      // name of a text resource holding the script; wins over TextInputs
+    std::string TextInputs;  // the script handed over by code
     engine::Ref<engine::SceneObject> m_EventTarget;         // also receives the end message
     std::string m_EventEndName = "SequenceEnded";
     State CurrentState = State::Stop;
@@ -28,23 +29,22 @@ public:
     std::vector<std::string> commandStrings;                         // the untimed lines
     int commandIndex = -1;
 
-    // Plays TextInputs; nothing starts without a script text.
+    // Plays the script of Inputs when that resource loads, else TextInputs; nothing starts
+    // without a script text.
     void Play();
     void Play(const std::string& script);
     // Starts the next untimed line, if any.
     void NextCommand();
     // Ends the sequence at once.
     void Stop();
-    // Takes a command out of the alive list and destroys it.
+    // Takes a command out of the alive list and destroys it; the queue does not move on for it.
     void RemoveCommand(TSequencerCommand* command);
-    // A command closed by itself: out of the alive list, and the queue goes on after a line of time 0.
-    void CommandClosed(TSequencerCommand* command);
-    // The object a script names: "this", one of Targets, or a scene object of that name or path.
-    engine::SceneObject* FindTarget(const std::string& name) const;
+    // The script lines that count: split at line feeds, a carriage return before the feed dropped,
+    // empty lines and lines starting with "//" left out.
+    static std::vector<std::string> ScriptLines(const std::string& script);
 
     void Update() override;
 
 private:
     void SendEnd();
-    void Forget(TSequencerCommand* command);
 };

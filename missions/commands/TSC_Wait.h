@@ -1,4 +1,4 @@
-// The "wait" verb: does nothing for its time; with "for:" it closes after that duration.
+// The "wait" verb: does nothing; with "for:" it closes after that duration.
 #pragma once
 
 #include "missions/TSequencerCommand.h"
