@@ -34,7 +34,12 @@
 #include "missions/E767.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
+#include "missions/CameraGroupReplayController.h"
 #include "missions/ReplayCameraDynamic.h"
+#include "missions/ReplayCameraLookAt.h"
+#include "missions/ReplayCameraSide.h"
+#include "missions/ReplayCameraUp.h"
+#include "missions/ReplayCameraZoom.h"
 #include "missions/ScriptedFlyBy.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
@@ -108,33 +113,36 @@ GUIMessage& AddMessageBar(SceneObject& uiRoot, const char* name, float y) {
     return msg;
 }
 
+// One replay camera of the scene, off until the replay layer chooses it.
+template <class Kind>
+Kind& PlaceReplayCamera(SceneObject& root, const char* name, const Vec3& at, bool important, bool always) {
+    SceneObject& o = root.CreateChild(name);
+    o.transform().SetPosition(at);
+    auto& cam = o.AddComponent<Kind>();
+    cam.Important = important;
+    cam.AlwaysInclude = always;
+    cam.ReplayCameraName = name;
+    cam.SetEnabled(false);
+    return cam;
+}
+
 // Replay cameras around the scenario's airport at the scene origin: one by the tower that a
-// replay starts with, one at each runway end, and roving ones that follow the vehicle
-// anywhere or near the airport. The replay layer enables them one at a time.
+// replay starts with and one at the threshold, both turning after the vehicle, a long lens at the
+// far runway end, one beside and one above the vehicle wherever it is, and roving ones that
+// follow the vehicle anywhere or near the airport. The replay layer enables them one at a time.
 void AddReplayCameras(Scene& scene) {
     SceneObject& root = scene.CreateObject("ReplayCameras");
-    struct Fixed {
-        const char* name;
-        Vec3 at;
-        bool important;
-    };
-    for (const Fixed& f : {Fixed{"Tower", Vec3(120, 30, 400), true}, Fixed{"Runway Threshold", Vec3(-60, 8, -150), false},
-                           Fixed{"Runway End", Vec3(60, 12, 2600), false}}) {
-        SceneObject& o = root.CreateChild(f.name);
-        o.transform().SetPosition(f.at);
-        auto& cam = o.AddComponent<ReplayCamera>();
-        cam.Important = f.important;
-        cam.ReplayCameraName = f.name;
-        cam.SetEnabled(false);
-    }
+    PlaceReplayCamera<ReplayCameraLookAt>(root, "Tower", Vec3(120, 30, 400), true, false);
+    PlaceReplayCamera<ReplayCameraLookAt>(root, "Runway Threshold", Vec3(-60, 8, -150), false, false);
+    PlaceReplayCamera<ReplayCameraZoom>(root, "Runway End", Vec3(60, 12, 2600), false, false);
+    PlaceReplayCamera<ReplayCameraSide>(root, "Beside", Vec3(0), false, true);
+    PlaceReplayCamera<ReplayCameraUp>(root, "Above", Vec3(0), false, true).AboveVehicle = true;
     // Two roving cameras: one offered wherever the vehicle is, one only near the airport.
     for (bool everywhere : {true, false}) {
-        SceneObject& roving = root.CreateChild(everywhere ? "Cinema" : "Cinema Airport");
-        roving.transform().SetPosition(Vec3(0, 200, 1000));
-        auto& cam = roving.AddComponent<ReplayCameraDynamic>();
-        cam.AlwaysInclude = everywhere;
+        auto& cam = PlaceReplayCamera<ReplayCameraDynamic>(root, everywhere ? "Cinema" : "Cinema Airport",
+                                                           Vec3(0, 200, 1000), false, everywhere);
         cam.ReplayCameraName = "Cinema";
-        cam.SetEnabled(false);
+        cam.CameraHolder.Reset(&cam.sceneObject().CreateChild("Holder"));
     }
 }
 
@@ -175,6 +183,7 @@ void BuildLevelScene(Scene& scene) {
     group.AddComponent<CameraSmooth>();
     group.AddComponent<CameraTouch>();
     group.AddComponent<RotateAR2>().SetEnabled(false);
+    group.AddComponent<CameraGroupReplayController>();
     SceneObject& main = group.CreateChild("MainCamera");
     main.SetTag("MainCamera");
     main.AddComponent<Camera>();

@@ -6,6 +6,12 @@
 
 #include "engine/Behaviour.h"
 
+namespace engine {
+class Camera;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 class ReplayCamera : public engine::Behaviour {
 public:
     bool AlwaysInclude = false;  // a candidate of the camera button at any distance
@@ -24,4 +30,19 @@ public:
     std::string Title() const;
 
     static constexpr float kNearClipPlane = 0.7f;  // m
+
+    // Shared by the kinds: the player vehicle, the main camera and its camera component.
+    static class Aircraft* Vehicle();
+    static engine::SceneObject* MainCamera();
+    static engine::Camera* MainCameraComponent();
+    // Ease-outs of the distance to the vehicle, over the first 1000 m: quartic and cubic.
+    static float EaseOut4(float distance);
+    static float EaseOut3(float distance);
+    // The near clip plane at a distance: 2 m close by, growing past 602 m up to 400 m.
+    static float NearClipAt(float distance);
+
+protected:
+    // Takes the main camera under a holder at zero local pose, with the full culling mask, and
+    // titles the replay page.
+    void TakeMainCamera(engine::Transform& holder);
 };

@@ -97,7 +97,8 @@ TEST(ScriptedFlyByTest, TheFlyByScriptKeepsTheJetAirborneForThirtySeconds) {
         EXPECT_GT(slowest, 140);
         EXPECT_LT(fastest, 220);
         EXPECT_TRUE(jet->GetComponentInChildren<ParticleSystem>()->isEmitting()) << "smoke on";
-        EXPECT_EQ(seq->CurrentState, TSequencer::State::Play) << "the script still runs";
+        EXPECT_EQ(seq->CurrentState, TSequencer::State::Stop) << "the script is short; the pilot flies on";
+        EXPECT_TRUE(jet->GetComponent<ScriptPilot>()->enabled());
         rt.Destroy(jet);
     }
 }

@@ -227,4 +227,17 @@ TEST_F(SequencerTest, TranslateAndRotateRunFromTheirStartOverTheDuration) {
     EXPECT_NEAR(RunToEnd(), 2.5, 0.1);
 }
 
+TEST_F(SequencerTest, TheShippedScriptsReadWithoutABadLine) {
+    Resources::SetRoot(ONDAVAR_DATA_DIR);
+    for (const char* name : {"sequences/intro_flyover", "sequences/final_orbit", "sequences/flyby"}) {
+        SCOPED_TRACE(name);
+        auto text = Resources::LoadText(name);
+        ASSERT_TRUE(text.has_value());
+        const auto lines = TSequencer::ScriptLines(*text);
+        EXPECT_GT(lines.size(), 1u);
+        for (const std::string& line : lines) EXPECT_NE(TSequencerCommand::Create(seq, line), nullptr) << line;
+    }
+    for (TSequencerCommand* c : rig.GetComponents<TSequencerCommand>()) c->SetEnabled(false);
+}
+
 }  // namespace
