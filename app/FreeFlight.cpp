@@ -32,6 +32,7 @@
 #include "vehicles/Rotorcraft.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
+#include "missions/TrafficTemplates.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
@@ -313,9 +314,24 @@ std::string FreeFlight::Start(const Setup& setup) {
         std::string carrierError = BoardCarrier(*a, p);
         if (!carrierError.empty()) return carrierError;
     }
+    if (setup.traffic && !setup.onRunway && !setup.onCarrier && !ship) AddTraffic(rt, *go);
     AddViews(rt, rig, *a, setup.vehicle);
     Master::SetGameState(eGameState::PLAYING);
     return "";
+}
+
+void FreeFlight::AddTraffic(engine::Runtime& rt, engine::SceneObject& vehicle) {
+    TrafficTemplates::Register();
+    // The circuit's first leg crosses the vehicle's way from left to right a little above it, so
+    // the airliner shows ahead in the first seconds; it flies its circuit from there.
+    const engine::Transform& t = vehicle.transform();
+    const float heading = t.eulerAngles().y;
+    const engine::Vec3 flat = engine::Normalize(engine::Vec3(t.forward().x, 0, t.forward().z));
+    const engine::Vec3 right(flat.z, 0, -flat.x);
+    engine::Vec3 at = t.position() + flat * 1100.0f - right * 600.0f;
+    at.y = t.position().y + 40 - TrafficTemplates::kCircuitHeight;
+    engine::Transform* airs = world_ && world_->Airs ? &world_->Airs->transform() : nullptr;
+    rt.Instantiate(TrafficTemplates::kAirlinerCircuit, at, engine::Euler(0, heading + 90, 0), airs);
 }
 
 std::string FreeFlight::BoardCarrier(Aircraft& a, const engine::Vec3& near) {

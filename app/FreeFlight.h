@@ -42,6 +42,8 @@ public:
         std::optional<engine::DateTime> utc;  // the sky's time; default: now
         bool onRunway = false;  // standing on the runway, gear down and engine at idle
         bool onCarrier = false;  // on the carrier's taxi spot, the carrier under way off the coast
+        // An airliner flying its circuit, crossing ahead of the vehicle at the start (in the air).
+        bool traffic = false;
         // A pose for pictures: the hour of the sky's day when the sun stands this many degrees
         // high, morning or afternoon, whichever puts it nearer the way to the closest coast, and a
         // heading towards that coast with the sun in sight (the time and heading above give way;
@@ -74,6 +76,7 @@ public:
 private:
     // The carrier off the nearest coast, and the vehicle on its taxi spot; the error or empty.
     std::string BoardCarrier(Aircraft& a, const engine::Vec3& near);
+    void AddTraffic(engine::Runtime& rt, engine::SceneObject& vehicle);
 
     std::unique_ptr<engine::Runtime> rt_;
     engine::Ref<Aircraft> vehicle_;

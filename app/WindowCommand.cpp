@@ -59,6 +59,7 @@ int RunWindow(const Options& o) {
     if (o.airport) setup.airport = *o.airport;
     setup.onRunway = o.onRunway;
     setup.onCarrier = o.onCarrier;
+    setup.traffic = true;
     // A screenshot in flight is taken today when the sun stands 15° high, flying towards the
     // nearest coast with the sun in sight, so one picture holds land, sea, sky and sun and pictures
     // of one day compare; on the runway it is taken at a fixed hour of today (mid-morning over

@@ -43,6 +43,7 @@
 #include "missions/ScriptedFlyBy.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
+#include "missions/TrafficTemplates.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
 #include "world/TW_WeatherSet.h"
@@ -216,6 +217,7 @@ void RegisterLevelScenes() {
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     E767::RegisterTemplate();
+    TrafficTemplates::Register();
     AntiSom::RegisterTemplates();
     Harbours::RegisterTemplates();
     ScriptedFlyBy::RegisterTemplates();

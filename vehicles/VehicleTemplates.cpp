@@ -28,6 +28,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderLibrary.h"
+#include "missions/Formation.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/Aircraft_F35.h"
@@ -502,6 +503,9 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     a.goSplash.Reset(&Particles(root, "Splash", true, 60).sceneObject());
     a.SmokeSystem.Reset(&Particles(root, "Smoke", true, 40));
     a.goSmokeLaunch.Reset(&Particles(root, "SmokeLaunch", true, 100).sceneObject());
+
+    // The formation frame and wingman slot a formation mission switches on.
+    Formation::AddToVehicle(root);
 }
 
 void BuildShadow(SceneObject& root, const JetSpec& s) {
