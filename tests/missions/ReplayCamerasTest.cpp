@@ -12,6 +12,7 @@
 #include "missions/ReplayCameraSide.h"
 #include "missions/ReplayCameraUp.h"
 #include "missions/ReplayCameraZoom.h"
+#include "missions/TSequencer.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -124,6 +125,15 @@ TEST_F(ReplayCamerasTest, AHubPanTurnsTheChaseViewAroundTheVehicleAndItEasesBack
     Seconds(controller->TimeBack + 0.5f);
     EXPECT_LT(engine::Magnitude(level->MainCamera->transform().localPosition()), 0.05f * engine::Magnitude(local))
         << "back behind the vehicle";
+}
+
+TEST_F(ReplayCamerasTest, AScriptChoosesAReplayCameraByName) {
+    Replaying();
+    auto& seq = rt.CreateObject("Director").AddComponent<TSequencer>();
+    seq.Play("changereplaycamera replaycamera:Beside\nchangereplaycamera replaycamera:Nobody");
+    Seconds(0.1f);
+    EXPECT_NE(dynamic_cast<ReplayCameraSide*>(level->ActiveReplayCamera()), nullptr) << "an unknown name changes nothing";
+    EXPECT_EQ(seq.CurrentState, TSequencer::State::Stop);
 }
 
 }  // namespace

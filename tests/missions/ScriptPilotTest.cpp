@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -11,7 +12,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "missions/ScriptPilot.h"
 #include "missions/ScriptedFlyBy.h"
+#include "missions/ScriptPilotReplay.h"
 #include "missions/TSequencer.h"
+#include "missions/commands/TSC_PilotInput.h"
+#include "vehicles/ObjectFrameAircraft.h"
 
 using namespace engine;
 
@@ -69,6 +73,48 @@ TEST_F(ScriptPilotTest, PlayStartsFromTheStartPoseAtStartSpeedAndStopFreezes) {
     EXPECT_EQ(jet.transform().position(), frozen);
     pilot->Play();
     EXPECT_EQ(jet.transform().position(), Vec3(0, 500, 0)) << "a new play starts over";
+}
+
+TEST_F(ScriptPilotTest, AnInputWithALimitFadesOverTheLastFifteenDegreesAndClosesThere) {
+    jet.transform().SetPosition(Vec3(0, 3000, 0));
+    pilot->startPosition = Vec3(0, 3000, 0);
+    auto& seq = jet.AddComponent<TSequencer>();
+    seq.Play("pilot_play\npilot_input position:0,1,0 lerp:50 limit:90");
+    float fullUntil = 0;
+    TSC_PilotInput* input = nullptr;
+    for (int i = 0; i < 3000 && seq.CurrentState == TSequencer::State::Play; ++i) {
+        rt.Frames(1, kStep);
+        if (auto* c = jet.GetComponent<TSC_PilotInput>()) input = c;
+        if (input && jet.GetComponent<TSC_PilotInput>() && std::abs(pilot->RollInput) > 0.99f) fullUntil = input->angleElapsed;
+    }
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(seq.CurrentState, TSequencer::State::Stop) << "the line closed itself";
+    EXPECT_GT(fullUntil, 70) << "full input until near 75 degrees";
+    EXPECT_LT(fullUntil, 76);
+    EXPECT_EQ(pilot->RollInput, 0) << "the close levels the inputs";
+}
+
+TEST_F(ScriptPilotTest, TheReplayRecordsTheSmokeAndPlaysItBack) {
+    SceneObject& trail = jet.CreateChild("Smoke");
+    auto& smoke = trail.AddComponent<ParticleSystem>();
+    smoke.playOnAwake = false;
+    pilot->m_Smoke.Reset(&smoke);
+    auto& replay = jet.AddComponent<ScriptPilotReplay>();
+    rt.Frames(1, kStep);
+    pilot->Play();
+    auto on = replay.RecordReplayFrame();
+    smoke.Pause();
+    jet.transform().SetPosition(Vec3(5, 6, 7));
+    auto off = replay.RecordReplayFrame();
+    EXPECT_TRUE(dynamic_cast<ObjectFrameAircraft&>(*on).Smoke);
+    EXPECT_FALSE(dynamic_cast<ObjectFrameAircraft&>(*off).Smoke);
+    replay.InitReplay(*on);
+    EXPECT_TRUE(smoke.isEmitting());
+    replay.SetReplayFrame(*off);
+    EXPECT_FALSE(smoke.isEmitting());
+    EXPECT_EQ(jet.transform().position(), Vec3(5, 6, 7));
+    replay.SetReplayFrame(*on);
+    EXPECT_TRUE(smoke.isEmitting());
 }
 
 TEST(ScriptedFlyByTest, TheFlyByScriptKeepsTheJetAirborneForThirtySeconds) {
