@@ -28,11 +28,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/WaterSurface.h"
 #include "vehicles/Aircraft.h"
+#include "vehicles/AircraftCamera.h"
 #include "vehicles/AircraftShip.h"
 #include "vehicles/Rotorcraft.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
 #include "missions/TrafficTemplates.h"
+#include "vehicles/NightVision.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
@@ -182,6 +184,10 @@ void AddViews(engine::Runtime& rt, engine::SceneObject& rig, Aircraft& a, const 
     views.seatCamera.Reset(seat);
     views.cockpit.Reset(cockpit);
     views.cockpitTouch.Reset(look);
+    for (AircraftCamera* mount : go.GetComponentsInChildren<AircraftCamera>(true)) views.mounts.emplace_back(mount);
+    // Night vision for the views that finish their picture on these cameras (the interior's has its own).
+    for (engine::SceneObject* o : {main, seat})
+        if (o && o->GetComponent<engine::Camera>()) NightVision::AddTo(*o);
     if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->FreeFlightViews.Reset(&views.sceneObject());
     // The saved choice among the chase, cockpit and head-up views, as a mission restores it.
     views.SetView(Master::CameraView());

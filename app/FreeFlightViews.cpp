@@ -16,6 +16,8 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "vehicles/AircraftCamera.h"
+#include "vehicles/NightVision.h"
 
 namespace app {
 
@@ -42,8 +44,8 @@ void FreeFlightViews::Awake() {
         if (cockpitTouch) cockpitTouch->SetPanAngle(engine::Vec2(0));
     });
     AnswerMessage("NextCameraView", [this] {
-        SetView((view + 1) % kViews);
-        Master::SetCameraView(view);
+        SetView((view + 1) % viewCount());
+        if (view < kViews) Master::SetCameraView(view);
     });
 }
 
@@ -57,11 +59,17 @@ void FreeFlightViews::Zoom(float zoom) {
 void FreeFlightViews::SetView(int v) {
     InputManager* hub = InputManager::ActiveInputManager.get();
     if (hub) hub->ResetView(false);
-    view = v < 0 || v >= kViews ? 0 : v;
-    const bool outside = view == 0, interior = view == 1;
+    view = v < 0 || v >= viewCount() ? 0 : v;
+    const bool mounted = view >= kViews;
+    const bool outside = view == 0 || mounted, interior = view == 1;
     if (chase) chase->ViewWithoutLevel = view;
     if (mainCamera) mainCamera->SetActive(outside);
-    if (chaseTouch) chaseTouch->SetEnabled(outside);
+    if (chaseTouch) chaseTouch->SetEnabled(view == 0);
+    Unmount();
+    if (AircraftCamera* mount = mounted ? mounts[view - kViews].get() : nullptr; mount && mainCamera) {
+        if (engine::Camera* c = CameraOf(mainCamera.get())) restNearClipPlane_ = c->nearClipPlane;
+        mount->Mount(*mainCamera);
+    }
     if (seatCamera) {
         if (engine::Camera* seat = CameraOf(seatCamera.get())) seat->SetEnabled(!outside);
         // Straight ahead in the head-up view; the cockpit look turns it in the other.
@@ -75,6 +83,32 @@ void FreeFlightViews::SetView(int v) {
     if (cockpitTouch) cockpitTouch->SetEnabled(interior);
     if (hub) hub->setZoom(0);
     ShowPanels();
+    ApplyNightVision();
+}
+
+void FreeFlightViews::Unmount() {
+    engine::SceneObject* main = mainCamera.get();
+    if (!main || !chase || main->transform().parent() == &chase->transform()) return;
+    main->transform().SetParent(&chase->transform(), false);
+    main->transform().SetLocalPosition(engine::Vec3s::zero);
+    main->transform().SetLocalRotation(engine::kIdentity);
+    if (engine::Camera* c = CameraOf(main)) c->nearClipPlane = restNearClipPlane_;
+}
+
+void FreeFlightViews::SetNightVision(bool on) {
+    nightVision = on;
+    ApplyNightVision();
+}
+
+void FreeFlightViews::ApplyNightVision() {
+    // One camera gives the view its look: the cockpit's interior draws over the seat's picture,
+    // so there it is the interior's.
+    auto set = [](engine::SceneObject* o, bool on) {
+        if (NightVision* nv = o ? o->GetComponent<NightVision>() : nullptr) nv->SetEnabled(on);
+    };
+    set(mainCamera.get(), nightVision && (view == 0 || view >= kViews));
+    set(seatCamera.get(), nightVision && view == 2);
+    set(cockpitTouch ? &cockpitTouch->sceneObject() : nullptr, nightVision && view == 1);
 }
 
 // The instruments are laid after the views exist: their groups are set once more on the first frame.
@@ -96,7 +130,9 @@ void FreeFlightViews::ShowPanels() {
 }
 
 void FreeFlightViews::Update() {
-    if (!Master::InputKeyboard() || Master::Paused() || !engine::Input::GetKeyDown("tab")) return;
+    if (!Master::InputKeyboard() || Master::Paused()) return;
+    if (engine::Input::GetKeyDown(kNightVisionKey)) SetNightVision(!nightVision);
+    if (!engine::Input::GetKeyDown("tab")) return;
     if (InputManager* hub = InputManager::ActiveInputManager.get()) hub->SetViewChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "cockpit/CockpitOrientation.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "vehicles/NightVision.h"
 
 void CockpitRig::Build(engine::SceneObject& root) {
     root.AddComponent<CockpitOrientation>();
@@ -20,5 +21,6 @@ void CockpitRig::Build(engine::SceneObject& root) {
     camera.farClipPlane = 10;
     camera.fieldOfView = 70;
     inner.AddComponent<CameraCockpitTouch>();
+    NightVision::AddTo(inner);
     root.SetLayerRecursively(kLayer);
 }

@@ -44,6 +44,7 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "missions/TrafficTemplates.h"
+#include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
 #include "world/TW_WeatherSet.h"
@@ -188,6 +189,7 @@ void BuildLevelScene(Scene& scene) {
     SceneObject& main = group.CreateChild("MainCamera");
     main.SetTag("MainCamera");
     main.AddComponent<Camera>();
+    NightVision::AddTo(main);
     scene.CreateObject("GUI").CreateChild("AudioRadio").AddComponent<AudioRadio>();
     scene.CreateObject("InputManager").AddComponent<InputManager>();
     SceneObject& ui = scene.CreateObject("UI");

@@ -240,7 +240,9 @@ void Aircraft::UpdateDerivedMotion(float dt) {
 
 void Aircraft::UpdateAcceleration(const Vec3& oldVelocity, float dt) {
     acceleration += ((Velocity - oldVelocity) / dt - acceleration) * engine::Clamp01(2 * dt);
-    g = LoadFactor(transform().InverseTransformDirection(acceleration).y);
+    // What the pilot feels is the acceleration less gravity's: level flight and standing still
+    // read 1 g, a dive that only follows gravity 0 g.
+    g = LoadFactor(transform().InverseTransformDirection(acceleration + Vec3(0, kGravity, 0)).y);
 }
 
 float Aircraft::LoadFactor(float verticalAcceleration) {

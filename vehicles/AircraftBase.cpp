@@ -25,6 +25,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/EffectTemplates.h"
+#include "vehicles/Scale.h"
 #include "vehicles/Wheel.h"
 #include "world/MeshHelper.h"
 #include "world/lights/LightsGroup.h"
@@ -359,7 +361,12 @@ void AircraftBase::Collisione(const std::string& colliderName) {
         if (!rb->isKinematic()) rb->SetVelocity(Velocity);
     if (goExplosion)
         for (auto* ps : goExplosion->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
-    engine::Runtime::Current().Instantiate("Explosions/BasicExplosion", transform().position(), engine::kIdentity);
+    SceneObject* boom = engine::Runtime::Current().Instantiate(EffectTemplates::kExplosion, transform().position(), engine::kIdentity);
+    // The explosion grows with the vehicle: a jet of 8 t makes the template's own.
+    if (Scale* scale = boom ? boom->GetComponent<Scale>() : nullptr) {
+        scale->scale = std::clamp(std::cbrt((body ? body->mass() : 8000.0f) / 8000.0f), 0.6f, 2.5f);
+        scale->UpdateScale();
+    }
 
     if (colliderName == "Ocean") {
         LowerOcean();

@@ -7,13 +7,15 @@
 
 void AircraftCamera::Init() {
     Level* level = Level::ActiveLevel.get();
-    engine::SceneObject* main = level ? level->MainCamera.get() : nullptr;
-    if (!main) return;
-    if (auto* cam = main->GetComponent<engine::Camera>()) {
+    if (engine::SceneObject* main = level ? level->MainCamera.get() : nullptr) Mount(*main);
+}
+
+void AircraftCamera::Mount(engine::SceneObject& camera) {
+    if (auto* cam = camera.GetComponent<engine::Camera>()) {
         cam->fieldOfView = FieldOfView;
         cam->nearClipPlane = NearClipPlane;
     }
-    main->transform().SetParent(&transform(), false);
-    main->transform().SetLocalPosition(engine::Vec3s::zero);
-    main->transform().SetLocalRotation(engine::kIdentity);
+    camera.transform().SetParent(&transform(), false);
+    camera.transform().SetLocalPosition(engine::Vec3s::zero);
+    camera.transform().SetLocalRotation(engine::kIdentity);
 }

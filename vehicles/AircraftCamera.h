@@ -14,4 +14,6 @@ public:
 
     // Mounts the level's main camera here.
     void Init();
+    // Mounts this camera object here, with the mount's field of view and near plane.
+    void Mount(engine::SceneObject& camera);
 };

@@ -21,13 +21,14 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/AircraftCameraUp.h"
 #include "vehicles/Aircraft_AB212.h"
 #include "vehicles/Aircraft_EH101.h"
 #include "vehicles/CharacterShadow.h"
 #include "vehicles/Collisione.h"
 #include "vehicles/ShadowFollow.h"
 #include "vehicles/VehicleSounds.h"
-#include "vehicles/VerticalDust.h"
+#include "vehicles/VerticalDustEli.h"
 #include "vehicles/Wheel.h"
 
 using engine::SceneObject;
@@ -169,6 +170,27 @@ void BuildGround(SceneObject& root, Aircraft& a, const HeliSpec& s) {
     }
 }
 
+// The dust (over land) or spray (over the sea) the rotor's downwash raises under a low hover.
+void AddRotorWash(SceneObject& root) {
+    auto& wash = Particles(root, "VerticalDust", true, 150);
+    // Blown out every way from under the rotor, the part that would go into the surface lifted
+    // back up by the air that rises off it.
+    wash.startLifetime = 2.5f;
+    wash.startSpeed = 7;
+    wash.spreadAngle = 180;
+    wash.initialVelocity = Vec3(0, 3.5f, 0);
+    wash.shapeRadius = 4;
+    wash.drag = 0.8f;
+    wash.endSizeFactor = 5;
+    wash.maxParticles = 600;
+    auto& eli = wash.sceneObject().AddComponent<VerticalDustEli>();
+    eli.layermask |= 1 << VerticalDustEli::kWaterLayer;
+    eli.dust = std::make_shared<engine::Material>();
+    eli.dust->color = engine::Color{0.66f, 0.58f, 0.47f, 0.8f};
+    eli.spray = std::make_shared<engine::Material>();
+    eli.spray->color = engine::Color{0.93f, 0.96f, 1, 0.8f};
+}
+
 void BuildHeli(SceneObject& root, const HeliSpec& s) {
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(s.emptyWeight + s.fuel);
@@ -236,9 +258,8 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
     FitColliders(root, s, fuselage);
     BuildGround(root, a, s);
 
-    // The dust the downwash raises under a low hover.
-    auto& dust = Particles(root, "VerticalDust", true, 40);
-    dust.sceneObject().AddComponent<VerticalDust>();
+    AddRotorWash(root);
+    Child(root, "TopView", Vec3(0, 40, 0)).AddComponent<AircraftCameraUp>().positionY = 40;
 
     // The wreck: the fuselage's shape in soot.
     SceneObject& wreck = Child(root, "ModelDestroyed", Vec3(0));

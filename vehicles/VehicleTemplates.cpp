@@ -31,12 +31,15 @@
 #include "missions/Formation.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftAudio.h"
+#include "vehicles/AircraftCameraUp.h"
 #include "vehicles/Aircraft_F35.h"
 #include "vehicles/Aircraft_HAR.h"
 #include "vehicles/CharacterShadow.h"
 #include "vehicles/Collisione.h"
+#include "vehicles/EffectTemplates.h"
 #include "vehicles/Engine.h"
 #include "vehicles/EngineFire.h"
+#include "vehicles/GCompression.h"
 #include "vehicles/EnginesManager.h"
 #include "vehicles/HelicopterTemplates.h"
 #include "vehicles/Hook.h"
@@ -456,6 +459,19 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
         auto& dust = Particles(root, "VerticalDust", true, 40);
         dust.sceneObject().AddComponent<VerticalDust>();
     }
+    // The vapour a hard pull condenses over the wings.
+    auto& vapour = Particles(root, "Vapour", true, 300);
+    vapour.shapeBox = Vec3(s.span * 0.8f, 0.2f, 2);
+    vapour.spreadAngle = 180;
+    vapour.startSpeed = 0.5f;
+    vapour.startLifetime = 0.4f;
+    vapour.startSize = 1.4f;
+    vapour.endSizeFactor = 2.5f;
+    vapour.startColor = engine::Color{1, 1, 1, 0.6f};
+    vapour.sceneObject().transform().SetLocalPosition(Vec3(0, 0.4f, 0));
+    vapour.sceneObject().AddComponent<GCompression>();
+    // A look straight down from above, north up: one more view of the camera cycle.
+    Part(root, "TopView", Vec3(0, 60, 0), false).AddComponent<AircraftCameraUp>().positionY = 60;
 
     // The drawn model sits on the layer the shadow camera sees.
     model.SetLayerRecursively(CharacterShadow::targetLayer);
@@ -550,15 +566,6 @@ void BuildCockpit(SceneObject& root, const JetSpec& s) {
     if (auto* r = refuel.GetComponent<engine::MeshRenderer>()) r->SetEnabled(false);
 }
 
-void BuildExplosion(SceneObject& root) {
-    for (auto [name, rate] : {std::pair{"Flash", 400.0f}, {"Fireball", 150.0f}, {"Smoke", 40.0f}}) {
-        auto& ps = Particles(root, name, false, rate);
-        ps.duration = 3;
-        ps.playOnAwake = true;
-    }
-    engine::Runtime::Current().Destroy(&root, VehicleTemplates::kExplosionLifetime);
-}
-
 }  // namespace
 
 void VehicleTemplates::Register() {
@@ -574,8 +581,8 @@ void VehicleTemplates::Register() {
             CockpitRig::Build(root);
         });
     }
-    engine::Templates::Register(kExplosion, [](SceneObject& root) { BuildExplosion(root); });
     engine::Templates::Register(CharacterShadow::kTemplate, [](SceneObject& root) { BuildShadowHD(root); });
     HelicopterTemplates::Register();
     ShipTemplates::Register();
+    EffectTemplates::Register();
 }

@@ -1,5 +1,5 @@
 // The resource templates of the jets ("Aircrafts/HAR/...", "Aircrafts/F35/..." with their shadow
-// and cockpit) and of the explosion every crash leaves behind.
+// and cockpit).
 #pragma once
 
 #include <string>
@@ -8,9 +8,7 @@ class VehicleTemplates {
 public:
     VehicleTemplates() = delete;
 
-    // Registers every template of this file, the helicopters' and the ships'; safe to call again.
+    // Registers every template of this file, the helicopters', the ships' and the effects'; safe
+    // to call again.
     static void Register();
-
-    static constexpr const char* kExplosion = "Explosions/BasicExplosion";
-    static constexpr float kExplosionLifetime = 10;  // s before the explosion object is removed
 };

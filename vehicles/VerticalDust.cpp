@@ -23,17 +23,21 @@ void VerticalDust::Stop() {
     ps->Clear();  // gone at once, not drifting away
 }
 
-void VerticalDust::Update() {
+void VerticalDust::Update() { Step(kMinPower, true); }
+
+void VerticalDust::Step(float minPower, bool nozzlesDown) {
     const Aircraft* a = aircraft.get();
     engine::ParticleSystem* ps = dust_.get();
     if (!a || !ps) return;
-    const bool active = a->Altitude < kMaxHeight && a->Potenza > 0.5f && !a->Crashed() && a->Vertical == 90;
+    const bool active = a->Altitude < kMaxHeight && a->Potenza > minPower && !a->Crashed() &&
+                        (!nozzlesDown || a->Vertical == 90);
     engine::RaycastHit hit;
     if (!active || !engine::Physics::Raycast(a->transform().position(), -a->transform().up(), hit, kRayLength, layermask)) {
         Stop();
         return;
     }
     if (!ps->isEmitting()) ps->Play();
+    OnSurface(hit);
     transform().SetPosition(hit.point + Vec3(0, 0.3f, 0));
     transform().SetRotation(engine::kIdentity);
     const float h = std::fabs(transform().localPosition().y);

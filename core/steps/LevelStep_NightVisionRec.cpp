@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "missions/IdentificationTarget.h"
+#include "vehicles/NightVision.h"
 
 void LevelStep_NightVisionRec::AddIndentificationTarget(engine::SceneObject* go) {
     IdentificationTarget* t = go ? go->GetComponent<IdentificationTarget>() : nullptr;
@@ -25,6 +26,18 @@ void LevelStep_NightVisionRec::AddIndentificationTarget(engine::SceneObject* go)
         return;
     }
     targets.emplace_back(t);
+}
+
+void LevelStep_NightVisionRec::Init() {
+    LevelStep::Init();
+    SetNightVision(true);
+}
+
+void LevelStep_NightVisionRec::SetNightVision(bool on) {
+    Level* level = Level::ActiveLevel.get();
+    if (!level) return;
+    for (engine::SceneObject* camera : {level->MainCamera.get(), level->InnerCockpitCamera.get()})
+        if (NightVision* nv = camera ? camera->GetComponent<NightVision>() : nullptr) nv->SetEnabled(on);
 }
 
 void LevelStep_NightVisionRec::Update() {
@@ -46,6 +59,7 @@ void LevelStep_NightVisionRec::Update() {
                                      [](const engine::Ref<IdentificationTarget>& t) { return !t || t->Identified; });
     if (allDone) {
         if (level->Recording) level->SetRecording(false);
+        SetNightVision(false);
         Complete(false, true);
         return;
     }

@@ -24,7 +24,11 @@ public:
 
     // The object's marker joins the targets; an object without one is logged and left out.
     void AddIndentificationTarget(engine::SceneObject* go);
+    // Night vision on for the level's main and inner cockpit cameras.
+    void Init() override;
     void Update() override;
+    // Switches the night vision of the level's main and inner cockpit cameras.
+    static void SetNightVision(bool on);
 
 private:
     // This frame's tap in screen fractions from the bottom left, if any.

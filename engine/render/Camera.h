@@ -28,6 +28,7 @@ struct ImageEffect {
     std::string shader;
     bool enabled = true;
     std::map<std::string, float> floats;
+    std::map<std::string, Vec4> vectors;
 };
 
 class Camera : public Behaviour {

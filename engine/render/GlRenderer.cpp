@@ -861,6 +861,14 @@ void GlRenderer::DrawCamera(Camera& cam) {
     if (effects && MakeTarget(effectA_, v.width, v.height, false, true)) {
         drawFbo = effectA_.fbo;
         dx = dy = 0;
+        // A camera that draws over the cameras before it starts from their picture, so its
+        // effects work on the whole of it.
+        if (cam.clearFlags == CameraClearFlags::Depth || cam.clearFlags == CameraClearFlags::Nothing) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, destFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, effectA_.fbo);
+            glBlitFramebuffer(vx, vy, vx + v.width, vy + v.height, 0, 0, v.width, v.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
     } else {
         effects = false;
     }
@@ -1333,8 +1341,16 @@ void GlRenderer::DrawParticles(const View& v, const DrawItem& it) {
     verts.reserve(order.size() * 4 * kFloatsPerVertex);
     idx.reserve(order.size() * 6);
     Color tint = ps->material ? ps->material->color : Color(1, 1, 1, 1);
+    // The view's height in metres at 1 m in front of the eye: the drawn size's bounds are fractions of it.
+    const float viewHeight = v.cam && !v.cam->orthographic ? 2 * std::tan(v.cam->fieldOfView * 0.5f * kDeg2Rad) : 0;
+    const float minSize = std::max(0.0f, ps->minParticleSize), maxSize = std::max(minSize, ps->maxParticleSize);
     for (const Particle* q : order) {
-        float half = ps->SizeOf(*q) * 0.5f;
+        float size = ps->SizeOf(*q);
+        if (viewHeight > 0) {
+            const float atDistance = viewHeight * glm::distance(q->position, v.eye);
+            size = std::clamp(size, minSize * atDistance, maxSize * atDistance);
+        }
+        float half = size * 0.5f;
         Color c = ps->ColorOf(*q) * tint;
         int frame = ps->SheetFrameOf(*q);
         // Frames run left to right from the top row down.
@@ -1519,7 +1535,10 @@ void GlRenderer::ApplyEffects(Camera& cam, unsigned sourceTex, int w, int h, uns
         p->Set("uRadius", val("_Radius", 2));
         p->Set("uIntensity", val("_Intensity", 1));
         p->Set("uRed", val("_Red", 0));
-        p->Set("uTime", static_cast<float>(Time::time()));
+        p->Set("uNoise", val("noiseFactor", 0.005f));
+        p->Set("uTime", val("time", static_cast<float>(Time::time())));
+        auto lum = e.vectors.find("lum");
+        p->Set("uLum", lum == e.vectors.end() ? Vec4(1) : lum->second);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats_.drawCalls;
         if (!last) {

@@ -327,7 +327,8 @@ void main() {
 const char* kEffectFragment = R"(
 in vec2 vUV;
 uniform sampler2D uSource; uniform vec2 uTexel;
-uniform float uRadius, uIntensity, uRed, uTime;
+uniform float uRadius, uIntensity, uRed, uTime, uNoise;
+uniform vec4 uLum;
 out vec4 frag;
 void main() {
     vec4 src = texture(uSource, vUV);
@@ -342,10 +343,15 @@ void main() {
         }
     frag = sum / total;
 #elif defined(EFFECT_NIGHTVISION)
-    float l = dot(src.rgb, vec3(0.3, 0.59, 0.11)) * (1.0 + 3.0 * uIntensity);
-    float grain = fract(sin(dot(vUV * 1000.0 + uTime, vec2(12.9898, 78.233))) * 43758.5453) * 0.12;
-    float vignette = 1.0 - smoothstep(0.35, 0.75, length(vUV - 0.5));
-    frag = vec4(vec3(0.15, 1.0, 0.2) * (l + grain) * vignette, 1.0);
+    // An image intensifier: the faint light lifted steeply and saturating softly, grain that
+    // changes every frame, faint scan lines, and the round edge of the tube.
+    float l = dot(src.rgb, vec3(0.3, 0.59, 0.11));
+    float lifted = 1.0 - exp(-l * 10.0 * max(uLum.g, 0.0));
+    float grain = (fract(sin(dot(vUV * 1000.0 + uTime * 37.0, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) * uNoise * 40.0;
+    float lines = 0.93 + 0.07 * sin(vUV.y / max(uTexel.y, 1e-4) * 1.5708);
+    vec2 d = (vUV - 0.5) * vec2(uTexel.y / max(uTexel.x, 1e-6), 1.0);
+    float tube = 1.0 - smoothstep(0.5, 0.75, length(d));
+    frag = vec4(vec3(0.2, 1.0, 0.3) * clamp(lifted + grain, 0.0, 1.0) * lines * tube, 1.0);
 #elif defined(EFFECT_GEFFECT)
     float grey = dot(src.rgb, vec3(0.3, 0.59, 0.11));
     float edge = smoothstep(0.1, 0.7, length(vUV - 0.5)) * uIntensity + uIntensity * 0.6;

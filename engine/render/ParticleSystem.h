@@ -34,6 +34,9 @@ public:
     int maxParticles = 1000;
     float startLifetime = 5;
     float startSpeed = 5;
+    // A start speed that changes over each cycle: keys of (fraction of `duration`, m/s), straight
+    // between them and held beyond the ends; no keys: the constant `startSpeed`.
+    std::vector<Vec2> startSpeedCurve;
     float startSize = 1;
     Color startColor{1, 1, 1, 1};
     Vec3 initialVelocity{0};  // added to every new particle
@@ -48,6 +51,12 @@ public:
     // Above 0: each particle is drawn along its motion, this many times longer than it is wide
     // (streaks of rain); 0: a square facing the camera.
     float stretch = 0;
+    // Bounds of a particle's drawn size, as fractions of the view's height: a far particle does
+    // not shrink to nothing, a near one does not fill the view.
+    float minParticleSize = 0, maxParticleSize = 0.5f;
+    // New particles' size, start ball and box scale with the object's scale in the world (an
+    // effect scaled as a whole); otherwise they keep their own.
+    bool hierarchyScaling = false;
     // Over a particle's life: its size and colour go from the start values times 1 to these.
     float endSizeFactor = 1;
     Color endColor{1, 1, 1, 0};
@@ -71,6 +80,11 @@ public:
     float SizeOf(const Particle& p) const { return p.size * (1 + (endSizeFactor - 1) * p.life()); }
     Color ColorOf(const Particle& p) const { return Color::Lerp(p.color, p.color * endColor, p.life()); }
     int SheetFrameOf(const Particle& p) const;
+    // The start speed for a particle born at this fraction of a cycle.
+    float StartSpeedAt(float cycleFraction) const;
+    // A curve of (time, value) keys at t: straight between keys, held beyond the ends; `fallback`
+    // without keys.
+    static float CurveAt(const std::vector<Vec2>& keys, float t, float fallback);
 
     void Awake() override;
     void Update() override;

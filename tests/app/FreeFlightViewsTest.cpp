@@ -1,5 +1,6 @@
-// The free flight's three views: Tab through the hub steps chase, cockpit and head-up, keeps the
-// choice, and each view's camera draws; the look-around reaches the camera of the view.
+// The free flight's views: Tab through the hub steps chase, cockpit, head-up and the vehicle's
+// look-down mount, keeps the choice, and each view's camera draws; the look-around reaches the
+// camera of the view, and night vision the camera that finishes its picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,20 +40,34 @@ TEST_F(FreeFlightViewsTest, TabStepsThroughChaseCockpitAndHeadUpAndKeepsTheChoic
     engine::SceneObject* main = views->mainCamera.get();
     engine::SceneObject* seat = views->seatCamera.get();
     engine::SceneObject* inner = &views->cockpitTouch->sceneObject();
+    ASSERT_EQ(views->mounts.size(), 1u) << "the jet's look-down view";
+    const engine::Transform* rig = main->transform().parent();
+    views->SetNightVision(true);
     struct Case {
-        int view;
+        int view, saved;
         bool main, seat, inner;
-    } cases[] = {{2, false, true, false}, {0, true, false, false}, {1, false, true, true}};
+    } cases[] = {{2, 2, false, true, false}, {3, 2, true, false, false}, {0, 0, true, false, false}, {1, 1, false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         flight.hub()->SetViewChanged();
         flight.Run(0.1);
         EXPECT_EQ(views->view, c.view);
-        EXPECT_EQ(Master::CameraView(), c.view);
+        EXPECT_EQ(Master::CameraView(), c.saved) << "a mount's view is not kept";
         EXPECT_EQ(Draws(main), c.main);
         EXPECT_EQ(Draws(seat), c.seat);
         EXPECT_EQ(Draws(inner), c.inner);
+        EXPECT_EQ(main->transform().parent(), c.view == 3 ? &views->mounts[0]->transform() : rig);
+        // One camera of the view in night vision: the one whose picture is shown last.
+        auto nightVision = [](engine::SceneObject* o) {
+            auto* c = o->GetComponent<engine::Camera>();
+            return c->isActiveAndEnabled() && !c->imageEffects.empty() && c->imageEffects.back().enabled;
+        };
+        EXPECT_EQ(nightVision(main), c.main);
+        EXPECT_EQ(nightVision(seat), c.view == 2);
+        EXPECT_EQ(nightVision(inner), c.inner);
     }
+    views->SetNightVision(false);
+    EXPECT_FALSE(inner->GetComponent<engine::Camera>()->imageEffects.back().enabled);
     // In the cockpit the hub's pan goes to the cockpit look, not to the chase rig.
     views->cockpitTouch->SetEnabled(false);  // no gestures easing it back here
     flight.hub()->setPanAngle({0.5f, 0});

@@ -26,6 +26,7 @@
 #include "missions/Refuel.h"
 #include "missions/SealRescue.h"
 #include "tests/core/LevelFixture.h"
+#include "vehicles/NightVision.h"
 
 using namespace engine;
 
@@ -364,6 +365,9 @@ TEST_F(NightVisionTest, OnlyANearTapOnATargetInFrontStartsItsFilm) {
     EXPECT_EQ(s.targets.size(), 2u);
     Add(std::make_unique<FixtureStep>());
     StartNight();
+    auto* nightVision = level->MainCamera->GetComponent<NightVision>();
+    ASSERT_NE(nightVision, nullptr);
+    EXPECT_TRUE(nightVision->enabled()) << "the search is flown in night vision";
 
     // Straight behind the camera a point projects onto the middle of the screen, mirrored.
     const Transform& c = camera->transform();
@@ -398,6 +402,7 @@ TEST_F(NightVisionTest, OnlyANearTapOnATargetInFrontStartsItsFilm) {
     EXPECT_TRUE(behind.Identified);
     EXPECT_TRUE(s.Accomplished);
     EXPECT_EQ(level->CurrentStepIndex, 1);
+    EXPECT_FALSE(nightVision->enabled()) << "and it ends with the last target";
 }
 
 }  // namespace

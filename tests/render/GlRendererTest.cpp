@@ -508,3 +508,58 @@ TEST_F(OffscreenRenderer, MultisampledTargetsSmoothEdgesWhenResolved) {
     EXPECT_GT(smoothEdges, 20) << "edge texels partly covered";
     EXPECT_NEAR(smoothWhite, hardWhite, hardWhite / 5);
 }
+
+TEST_F(OffscreenRenderer, ParticlesKeepWithinTheirScreenSizeBounds) {
+    Runtime& rt = *this->rt;
+    gl->clearColor = Colors::black;
+    cam->GetComponent<Camera>()->clearFlags = CameraClearFlags::SolidColor;
+    cam->GetComponent<Camera>()->backgroundColor = Colors::black;
+    SceneObject& o = rt.CreateObject("Cloud");
+    o.transform().SetPosition({0, 0, 10});
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.emissionRate = 0;
+    ps.startSpeed = 0;
+    ps.startSize = 100;  // far bigger than the view at 10 m
+    ps.startLifetime = 10;
+    ps.blend = ParticleBlend::Additive;
+    ps.startColor = Colors::white;
+    ps.endColor = Colors::white;
+    ps.Emit(1);
+    auto topEdge = [&] {
+        rt.Frame(0.02f);
+        auto img = gl->ReadPixels(window->width(), window->height());
+        return img->GetPixel(img->width() / 2, 2).r;
+    };
+    ps.maxParticleSize = 3;
+    EXPECT_GT(topEdge(), 0.5f) << "three views high, the particle fills the picture";
+    ps.maxParticleSize = 0.2f;
+    EXPECT_LT(topEdge(), 0.05f) << "a fifth of the view high, it leaves the edges";
+    EXPECT_GT(Centre().r, 0.5f);
+}
+
+TEST_F(OffscreenRenderer, NightVisionOnACameraDrawnOverAnotherGreensTheWholePicture) {
+    Runtime& rt = *this->rt;
+    auto& world = *cam->GetComponent<Camera>();
+    world.clearFlags = CameraClearFlags::SolidColor;
+    world.backgroundColor = Color(0.02f, 0.02f, 0.02f, 1);
+    SceneObject& box = rt.CreateObject("Box");
+    box.transform().SetPosition({0, 0, 10});
+    box.AddComponent<MeshFilter>().mesh = Primitives::Box(Vec3(8), {1, 0, 0, 1});
+    box.AddComponent<MeshRenderer>();
+    // The second camera draws nothing of its own, only the effect over the first one's picture.
+    SceneObject& over = rt.CreateObject("Over");
+    auto& top = over.AddComponent<Camera>();
+    top.depth = 1;
+    top.clearFlags = CameraClearFlags::Depth;
+    top.cullingMask = 0;
+    ImageEffect nv;
+    nv.shader = "ImageEffects/NightVision";
+    nv.vectors["lum"] = Vec4(1);
+    top.imageEffects.push_back(nv);
+    rt.Frame(0.02f);
+    auto img = gl->ReadPixels(window->width(), window->height());
+    const Color c = img->GetPixel(img->width() / 2, img->height() / 2);
+    EXPECT_GT(c.g, 0.3f) << "the red box under the effect, lifted into green";
+    EXPECT_GT(c.g, 2 * c.r);
+    EXPECT_LT(img->GetPixel(1, 1).g, 0.05f) << "the tube's dark edge";
+}
