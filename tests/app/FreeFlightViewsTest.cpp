@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "vehicles/AircraftCamera.h"
 #include "world/TW_Main.h"
 #include "tests/support/WorldFlightTest.h"
 

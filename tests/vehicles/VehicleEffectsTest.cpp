@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "FlightFixture.h"
+#include "core/quality/QualitySet.h"
 #include "engine/Registry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -118,7 +119,10 @@ struct Effects : ::testing::Test {
     Effects() {
         engine::Templates::Register(kBit, [](SceneObject& root) { root.AddComponent<engine::Rigidbody>().SetUseGravity(false); });
     }
-    ~Effects() override { engine::QualitySettings::level = 2; }
+    ~Effects() override {
+        QualitySet::ResetForTests();
+        engine::QualitySettings::level = 2;
+    }
     std::vector<engine::Rigidbody*> Bits() {
         std::vector<engine::Rigidbody*> out;
         for (auto* b : w.rt.FindObjectsOfType<engine::Rigidbody>())
@@ -249,7 +253,10 @@ TEST_F(Effects, ScaleAppliesFromTheUnscaledValuesAndSpeedsUpOverTheCycle) {
 }
 
 TEST_F(Effects, TheCrashExplosionThrowsDebrisAndClearsAway) {
-    engine::QualitySettings::level = 3;
+    // The full tier, which also sets the engine's quality level when the tiers are first read.
+    engine::Prefs::SetString("DetailLevel", QualitySet::kFull);
+    QualitySet::ResetForTests();
+    ASSERT_EQ(QualitySet::GlobalLevel(), 3);
     Aircraft& jet = w.Spawn("HAR", Vec3(0, 100, 0), 0, 100);
     w.Frames(1);
     jet.Collisione("");
