@@ -20,7 +20,11 @@ bool ParseNumber(const std::string& text, double& out) {
 
 std::string HelpText() {
     return "usage: ondavar [options]\n"
-           "  (no command)              the game in a window\n"
+           "  (no command)              the game in a window, from the boot page and the menus\n"
+           "  --free-flight             in the window: a free flight at once (as --vehicle, --airport,\n"
+           "                            --on-runway, --on-carrier and --hour also start one)\n"
+           "  --menu-page NAME          in the window: open the menu page NAME (Home, Scenarios,\n"
+           "                            Scenario1, ...) after the boot page, for screenshots\n"
            "  --headless                run without a window or sound at full speed and print samples\n"
            "    --seconds N             simulated seconds to run (default 10, at least 0.02)\n"
            "    --every S               seconds between samples (default 1, at least 0.02)\n"
@@ -64,6 +68,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--on-runway") {
             o.onRunway = true;
+        } else if (a == "--free-flight") {
+            o.freeFlight = true;
         } else if (a == "--on-carrier") {
             o.onCarrier = true;
         } else if (a == "--help" || a == "-h") {
@@ -84,7 +90,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "bad value for --seed: '" + v + "'"};
             o.seed = static_cast<unsigned>(d);
         } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs" ||
-                   a == "--screenshot" || a == "--page") {
+                   a == "--screenshot" || a == "--page" || a == "--menu-page") {
             if (!need(i, v) || v.empty()) return {std::nullopt, "missing value for " + a};
             if (a == "--play-item") o.playItem = v;
             if (a == "--vehicle") o.vehicle = v;
@@ -92,6 +98,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (a == "--data") o.dataDir = v;
             if (a == "--prefs") o.prefsFile = v;
             if (a == "--screenshot") o.screenshot = v;
+            if (a == "--menu-page") o.menuPage = v;
             if (a == "--page") {
                 static const std::vector<std::string> kPages = {"Start", "InGame", "MapMode", "Pause", "Map", "Win", "End", "Replay"};
                 if (std::find(kPages.begin(), kPages.end(), v) == kPages.end())

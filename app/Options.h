@@ -24,7 +24,15 @@ struct Options {
     bool onCarrier = false;  // window: the free flight starts on the deck of a carrier off the coast
     std::optional<double> hour;  // window: the sky's hour of today (UTC) in place of the picture's or now
     std::string page;        // window with --play-item: the level page to reach before the frames
+    std::string menuPage;    // window: the menu page to reach before the frames
+    bool freeFlight = false;  // window: a free flight at once instead of the menus
     bool verbose = false;    // information lines too, not only warnings and errors
+
+    // The window flies at once when asked for a vehicle, an airport, a start or a sky of its
+    // own (or the free flight's map); otherwise it opens on the boot page and the menus.
+    bool WantsFreeFlight() const {
+        return freeFlight || vehicle || airport || onRunway || onCarrier || hour || page == "MapMode";
+    }
 };
 
 // The simulation's fixed step: --seconds and --every below it could never be honoured.

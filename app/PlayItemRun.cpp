@@ -30,6 +30,27 @@ std::string OpenPage() {
 
 }  // namespace
 
+void PlayItemRun::RegisterStandIn(const std::string& levelTemplate) {
+    engine::Templates::Register(levelTemplate, [](engine::SceneObject& root) {
+        auto& l = root.AddComponent<Level_FreeFlight>();
+        auto message = std::make_shared<TextMessageEntity>();
+        message->text = engine::Localization::Get("msg_freeflight");
+        l.Steps.push_back(std::make_unique<LevelStep>(message, ""));
+        l.Steps.back()->MessageBriefing = message->text;
+    });
+}
+
+int PlayItemRun::StandInMissingLevels() {
+    int missing = 0;
+    for (const auto& item : PlayBox::PlayBoxes) {
+        const std::string levelTemplate = "Levels/" + item->levelName;
+        if (engine::Templates::Has(levelTemplate)) continue;
+        RegisterStandIn(levelTemplate);
+        ++missing;
+    }
+    return missing;
+}
+
 Level* PlayItemRun::level() const { return Level::ActiveLevel.get(); }
 
 double PlayItemRun::WaitForBriefing() {
@@ -58,13 +79,7 @@ std::string PlayItemRun::Open(const std::string& playItemId, bool standIn) {
         if (!standIn)
             return "play item " + playItemId + " needs the level template \"" + levelTemplate + "\", which is not built yet";
         engine::Log::Warning("play item " + playItemId + ": its level is not built yet; a free flight stands in");
-        engine::Templates::Register(levelTemplate, [](engine::SceneObject& root) {
-            auto& l = root.AddComponent<Level_FreeFlight>();
-            auto message = std::make_shared<TextMessageEntity>();
-            message->text = engine::Localization::Get("msg_freeflight");
-            l.Steps.push_back(std::make_unique<LevelStep>(message, ""));
-            l.Steps.back()->MessageBriefing = message->text;
-        });
+        RegisterStandIn(levelTemplate);
     }
     Master::SetSelectedPlayBox(item);
     if (!item->aircraft.empty()) Master::SetAircraft(item->aircraft);

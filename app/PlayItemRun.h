@@ -32,6 +32,11 @@ public:
     double FlightTime() const;
 
     engine::Runtime& runtime() { return rt_; }
+
+    // A free flight under a level template's name, for a level not built yet.
+    static void RegisterStandIn(const std::string& levelTemplate);
+    // The same for every play item whose level is missing; how many there were.
+    static int StandInMissingLevels();
     Level* level() const;
 
     static constexpr float kStep = 0.02f;

@@ -51,6 +51,7 @@ int RunWindow(const Options& o) {
         return RunHeadless(o);
     }
     if (o.playItem) return RunPlayItemWindow(o, *window);
+    if (!o.WantsFreeFlight()) return RunMenuWindow(o, *window);
     // A free flight over the airport (the default one, or --airport) when the vehicle has a
     // flight model; the demonstration scene otherwise.
     FreeFlight flight;

@@ -173,6 +173,8 @@ void BuildMusic(SceneObject& root) { root.AddComponent<MenuMusic>().AudioClips =
 // The daily weather-report download runs from whichever scene starts first.
 void AddRemoteMeteo(Scene& scene) { scene.CreateObject("RemoteMeteo").AddComponent<TW_RemoteMeteo>(); }
 
+void BuildBootScene(Scene& scene) { MenuPages::BuildBoot(scene.CreateObject("UI")); }
+
 void BuildMenuScene(Scene& scene) {
     MenuPages::Build(scene.CreateObject("UI"));
     AddRemoteMeteo(scene);
@@ -225,4 +227,5 @@ void RegisterLevelScenes() {
     ScriptedFlyBy::RegisterTemplates();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
+    Scenes::Register(kBootSceneName, BuildBootScene);
 }

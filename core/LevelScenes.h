@@ -1,4 +1,4 @@
-// The level scenes (one per scenario), the menu scene and the level-scene bootstrap template,
+// The level scenes (one per scenario), the boot and menu scenes and the level-scene bootstrap template,
 // registered by name.
 #pragma once
 
@@ -11,8 +11,9 @@ class Scene;
 // The scene of every scenario's levels.
 inline const char* const kLevelSceneNames[] = {"sceneTAR", "sceneSPE", "sceneCAT"};
 inline const char* const kMenuSceneName = "menu";
+inline const char* const kBootSceneName = "boot";
 
-// Registers "Menu/Manager", the level scenes and the menu scene; called once at start-up.
+// Registers "Menu/Manager", the level scenes, the boot and the menu scene; called once at start-up.
 void RegisterLevelScenes();
 // Fills a level scene: camera rig, cockpit parent, input hub, pages, panels, then the bootstrap
 // (which creates the level of the selected play item).

@@ -1,4 +1,4 @@
-// Laying out the menu scene's pages.
+// The page tables of the boot and menu scenes, and the pages too small for a file of their own.
 #include "frontend/MenuPages.h"
 
 #include "core/Master.h"
@@ -6,7 +6,17 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMasterMenu.h"
+#include "frontend/MenuViewExit.h"
+#include "frontend/MenuViewHangar.h"
+#include "frontend/MenuViewHome.h"
+#include "frontend/MenuViewIntro.h"
+#include "frontend/MenuViewKeys.h"
+#include "frontend/MenuViewLoading.h"
 #include "frontend/MenuViewMeteo.h"
+#include "frontend/MenuViewReset.h"
+#include "frontend/MenuViewScenario.h"
+#include "frontend/MenuViewScenarios.h"
+#include "frontend/MenuViewUpdate.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -21,11 +31,12 @@ const Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1};
 void Play(const std::shared_ptr<PlayBox>& item) {
     Master::SetSelectedPlayBox(item);
     if (!item->aircraft.empty()) Master::SetAircraft(item->aircraft);
-    MenuMaster::PlaySceneLevel(item->sceneName);
+    if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Loading");
 }
 
-void Home(SceneObject& ui) {
-    SceneObject& body = AddPageObject(ui, "Home");
+// "Contents": every play item as a plain button, so each is one click from home.
+void Contents(SceneObject& ui) {
+    SceneObject& body = AddPageObject(ui, "Contents");
     auto& page = body.parent()->AddComponent<MenuView>();
     page.Main.Reset(&body);
     SceneObject& gridObject = body.CreateChild("PlayItems");
@@ -43,10 +54,10 @@ void Home(SceneObject& ui) {
         if (Label* caption = b.sceneObject().GetComponentInChildren<Label>(true)) caption->SetFontSize(16);
         buttons.push_back(&b);
     }
-    Button& meteo = AddButton(body, "BtnMeteo", "page_meteo", kBottom, {0, 50}, {240, 56}, [] {
-        if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Meteo");
+    Button& back = AddButton(body, "BtnBack", "page_back", kBottom, {0, 50}, {240, 56}, [] {
+        if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Home");
     });
-    buttons.push_back(&meteo);
+    buttons.push_back(&back);
     LinkRow(buttons);
     page.FirstControlFocus.Reset(buttons.empty() ? nullptr : &buttons.front()->sceneObject());
 }
@@ -97,14 +108,55 @@ void Meteo(SceneObject& ui) {
     page.FirstControlFocus.Reset(&back.sceneObject());
 }
 
+// The pages of the menu scene, in drawing order; one line per page (or family of pages).
+using PageBuilder = void (*)(SceneObject& ui);
+const PageBuilder kMenuPages[] = {
+    [](SceneObject& ui) { MenuViewHome::Build(ui); },
+    [](SceneObject& ui) { MenuViewExit::Build(ui); },
+    [](SceneObject& ui) { MenuViewKeys::Build(ui); },
+    [](SceneObject& ui) { MenuViewLoading::Build(ui); },
+    [](SceneObject& ui) { MenuViewReset::Build(ui); },
+    [](SceneObject& ui) { MenuViewHangar::BuildAll(ui); },
+    [](SceneObject& ui) { MenuViewScenarios::Build(ui); },
+    [](SceneObject& ui) { MenuViewScenario::BuildAll(ui); },
+    Contents,
+    Meteo,
+};
+
+// The boot page: the game's name fading in over the dark screen.
+void Intro(SceneObject& ui) {
+    SceneObject& body = AddPageObject(ui, "Intro");
+    auto& page = body.parent()->AddComponent<MenuViewIntro>();
+    page.Main.Reset(&body);
+    Sprite& black = Box(body, "Background", kCentre, {0, 0}, {0, 0}, Color(0.02f, 0.05f, 0.1f, 1));
+    black.SetSprite("white");
+    black.Stretch();
+    Label& title = Text(body, "Title", kCentre, {0, 20}, {900, 90}, 72);
+    title.SetAlignment(TextAlign::Center);
+    title.SetText("ONDAVAR");
+    Label& version = Text(body, "Version", kCentre, {0, -60}, {900, 40}, 22);
+    version.SetAlignment(TextAlign::Center);
+    version.SetText(Master::Version());
+}
+
 }  // namespace
 
 void Build(SceneObject& ui) {
+    Master::EnsureStarted();  // the mission pages lay out the play items
     if (!ui.GetComponent<UiRoot>()) ui.AddComponent<UiRoot>();
-    Home(ui);
-    Meteo(ui);
+    for (PageBuilder build : kMenuPages) build(ui);
     auto& pages = ui.AddComponent<MenuMasterMenu>();
     pages.StartView = "Home";
+    AddCrossFade(ui, pages);
+}
+
+void BuildBoot(SceneObject& ui) {
+    if (!ui.GetComponent<UiRoot>()) ui.AddComponent<UiRoot>();
+    Intro(ui);
+    MenuViewUpdate::Build(ui);
+    auto& pages = ui.AddComponent<MenuMaster>();
+    pages.StartView = "Intro";
+    pages.StartViewImmediate = true;
     AddCrossFade(ui, pages);
 }
 

@@ -1,5 +1,5 @@
-// The menu scene's pages until the home and choice pages exist: "Home", a plain list of the
-// play items with a "Meteo" button, and the weather settings page "Meteo".
+// The pages of the boot and menu scenes, each laid out by its own builder from one table, so a
+// page joins the menu with one line.
 #pragma once
 
 namespace engine {
@@ -8,7 +8,9 @@ class SceneObject;
 
 namespace MenuPages {
 
-// Adds the switcher, the pages and the cross-fade under `ui`, which becomes the UI root.
+// Adds the switcher, every menu page and the cross-fade under `ui`, which becomes the UI root.
 void Build(engine::SceneObject& ui);
+// The boot scene's pages: the boot page (its start page) and "Update".
+void BuildBoot(engine::SceneObject& ui);
 
 }  // namespace MenuPages

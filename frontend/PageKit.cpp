@@ -68,6 +68,7 @@ Button& AddButton(SceneObject& parent, const char* name, const std::string& capt
     caption.SetAlignment(TextAlign::Center);
     caption.SetVerticalAlignment(TextVerticalAlign::Middle);
     caption.SetWrap(false);
+    caption.depth = 1;  // above the face even where another texture's widgets sort between them
     caption.sceneObject().AddComponent<LocalizedLabel>().SetKey(captionKey);
     auto& b = o.AddComponent<Button>();
     b.normal = kButtonColor;
