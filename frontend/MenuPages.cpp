@@ -17,6 +17,7 @@
 #include "frontend/MenuViewScenario.h"
 #include "frontend/MenuViewScenarios.h"
 #include "frontend/MenuViewUpdate.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ void Contents(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Contents");
     auto& page = body.parent()->AddComponent<MenuView>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "LASPEZIA");
     SceneObject& gridObject = body.CreateChild("PlayItems");
     auto& grid = gridObject.AddComponent<Grid>();
     grid.SetAnchors(kTop, kTop);

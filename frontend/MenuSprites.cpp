@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiTexture.h"
+#include "frontend/MenuViewScenarios.h"
 
 namespace MenuSprites {
 
@@ -14,6 +16,14 @@ std::shared_ptr<engine::Atlas> Atlas() {
     if (!a) a = engine::Atlas::Default();
     cache = a;
     return a;
+}
+
+void Backdrop(engine::SceneObject& body, const std::string& scenario, float brightness) {
+    auto& backdrop = body.CreateChild("Backdrop").AddComponent<engine::UiTexture>();
+    backdrop.Stretch();
+    backdrop.depth = -10;
+    backdrop.color = engine::Color(brightness, brightness * 1.08f, brightness * 1.28f, 1);
+    backdrop.SetTexture(MenuViewScenarios::LoadMap(scenario));
 }
 
 engine::Sprite& Icon(engine::SceneObject& parent, const char* name, const char* sprite, engine::Vec2 anchor,

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuUtils.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ MenuViewExit& MenuViewExit::Build(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Exit");
     auto& page = body.parent()->AddComponent<MenuViewExit>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     SceneObject& frame = Box(body, "Frame", {0.5f, 0.5f}, {0, 0}, {620, 260}).sceneObject();
     Label& text = Text(frame, "Question", {0.5f, 1}, {0, -40}, {560, 80}, 28);
     text.SetAlignment(TextAlign::Center);

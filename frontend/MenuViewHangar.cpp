@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ MenuViewHangar& MenuViewHangar::Build(SceneObject& ui, const char* name, const c
     SceneObject& body = AddPageObject(ui, name);
     auto& page = body.parent()->AddComponent<MenuViewHangar>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     page.VehicleIds = std::move(ids);
     SceneObject& frame = Box(body, "Frame", {0.5f, 0.5f}, {0, 0}, {1000, 640}).sceneObject();
     Label& title = Text(frame, "Title", {0.5f, 1}, {0, -20}, {960, 44}, 30);
@@ -45,7 +47,7 @@ void MenuViewHangar::InitView() {
         for (const auto& v : Master::Aircrafts())
             if (v && v->ID == id) {
                 if (!text.empty()) text += "\n\n";
-                text += "[b]" + v->Name + "[/b]\n" + v->Description;
+                text += "[b]" + v->Name + "[/b]\n" + (v->Details.empty() ? v->Description : v->Details);
             }
     if (Label* l = LblVehicles.get()) l->SetText(text);
 }

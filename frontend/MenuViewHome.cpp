@@ -8,7 +8,6 @@
 #include "core/PlayBox.h"
 #include "engine/Prefs.h"
 #include "engine/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuSprites.h"
@@ -76,12 +75,7 @@ MenuViewHome& MenuViewHome::Build(SceneObject& ui) {
     page.SprMedal.Reset(&medal);
     page.LblGrado.Reset(&Text(rank, "LblGrado", {0, 0.5f}, {100, 0}, {270, 60}, 20));
     page.LblGrado->pivot = {0, 0.5f};
-    // The Taranto map, darkened, behind everything.
-    auto& backdrop = body.CreateChild("Backdrop").AddComponent<UiTexture>();
-    backdrop.Stretch();
-    backdrop.depth = -10;
-    backdrop.color = Color(0.35f, 0.38f, 0.45f, 1);
-    backdrop.SetTexture(MenuViewScenarios::LoadMap("TARANTO"));
+    MenuSprites::Backdrop(body, "TARANTO");
     Ref<MenuViewHome> ref(&page);
     for (const HomeButton& b : kButtons) {
         auto handler = b.handler;
@@ -122,10 +116,7 @@ void MenuViewHome::HideButtonsWithoutPage() {
                 w->position = Slot(g, static_cast<int>(k), static_cast<int>(shown[g].size()));
 }
 
-void MenuViewHome::Update() {
-    // The escape key (a device's back button) leaves through the exit page.
-    if (Input::GetKeyDown("escape")) Exit();
-}
+void MenuViewHome::Back() { Exit(); }
 
 void MenuViewHome::Open(const std::string& page) {
     if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView(page);

@@ -23,7 +23,8 @@ public:
     static MenuViewHome& Build(engine::SceneObject& ui);
 
     void InitView() override;
-    void Update() override;
+    // Escape (a device's back button) leaves through the exit page.
+    void Back() override;
 
     void VehiclesAircrafts();
     void VehiclesHelicopters();

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -13,6 +14,7 @@ MenuViewKeys& MenuViewKeys::Build(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Keys");
     auto& page = body.parent()->AddComponent<MenuViewKeys>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     SceneObject& frame = Box(body, "Frame", {0.5f, 0.5f}, {0, 0}, {900, 600}).sceneObject();
     Label& title = Text(frame, "Title", {0.5f, 1}, {0, -20}, {860, 44}, 30);
     title.SetAlignment(TextAlign::Center);

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ MenuViewLoading& MenuViewLoading::Build(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Loading");
     auto& page = body.parent()->AddComponent<MenuViewLoading>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     Label& text = Text(body, "Loading", {0.5f, 0.5f}, {0, 0}, {600, 60}, 36);
     text.SetAlignment(TextAlign::Center);
     text.sceneObject().AddComponent<LocalizedLabel>().SetKey("LOADING");

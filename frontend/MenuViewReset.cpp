@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -14,6 +15,7 @@ MenuViewReset& MenuViewReset::Build(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Reset");
     auto& page = body.parent()->AddComponent<MenuViewReset>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     SceneObject& frame = Box(body, "Frame", {0.5f, 0.5f}, {0, 0}, {700, 300}).sceneObject();
     Label& text = Text(frame, "Question", {0.5f, 1}, {0, -40}, {640, 120}, 24);
     text.SetAlignment(TextAlign::Center);

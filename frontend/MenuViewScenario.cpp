@@ -88,11 +88,7 @@ MenuViewScenario& MenuViewScenario::Build(SceneObject& ui, const char* name, con
     auto& page = body.parent()->AddComponent<MenuViewScenario>();
     page.Main.Reset(&body);
     page.PlayBoxScenarioName = scenario;
-    auto& backdrop = body.CreateChild("Backdrop").AddComponent<UiTexture>();
-    backdrop.Stretch();
-    backdrop.depth = -10;
-    backdrop.color = Color(0.3f, 0.32f, 0.38f, 1);
-    backdrop.SetTexture(MenuViewScenarios::LoadMap(scenario));
+    MenuSprites::Backdrop(body, scenario, 0.3f);
     Label& title = Text(body, "Title", kTop, {0, -24}, {900, 56}, 40);
     title.SetAlignment(TextAlign::Center);
     title.sceneObject().AddComponent<LocalizedLabel>().SetKey(std::string(scenario) + "_Title");

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TextFormat.h"
 #include "engine/ui/Ui.h"
+#include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 
 using namespace engine;
@@ -28,6 +29,7 @@ MenuViewUpdate& MenuViewUpdate::Build(SceneObject& ui) {
     SceneObject& body = AddPageObject(ui, "Update");
     auto& page = body.parent()->AddComponent<MenuViewUpdate>();
     page.Main.Reset(&body);
+    MenuSprites::Backdrop(body, "TARANTO");
     SceneObject& frame = Box(body, "Frame", kCentre, {0, 0}, {760, 420}).sceneObject();
     Label& title = Text(frame, "Title", kTop, {0, -24}, {700, 44}, 32);
     title.SetAlignment(TextAlign::Center);

@@ -24,6 +24,8 @@ struct MenuFlowTest : MenuFixture {
     }
     // The mission page's lock: the start button gives way to the notice.
     bool Locked() { return Shown("ToUnlock") && !Shown("BtnStart"); }
+    void ByNavigation();
+    bool pad = false;
     void ExpectLevelOf(const char* id) {
         for (int i = 0; i < 120 && rt.scene().name() == kMenuSceneName; ++i) Frames(1);
         EXPECT_EQ(rt.scene().name(), "sceneSPE");
@@ -65,29 +67,47 @@ TEST_F(MenuFlowTest, ByMouseFromHomeToTheSecondScenariosFirstMission) {
     EXPECT_EQ(Master::Aircraft(), "BRAMEL");
 }
 
-TEST_F(MenuFlowTest, ByKeysFromHomeToTheSecondScenariosFirstMission) {
+// The same way by navigation alone: the keyboard's keys, or a controller's d-pad and A button.
+void MenuFlowTest::ByNavigation() {
+    auto press = [this](const char* key) {
+        if (!pad) return Key(key);
+        const std::string action = std::string(key) == "return" ? "UI Submit"
+                                   : std::string(key) == "left"  ? "UI Left"
+                                                                 : "UI Right";
+        engine::Input::SetButton(action, true);
+        Frames(1);
+        engine::Input::SetButton(action, false);
+        Frames(1);
+    };
     EXPECT_EQ(Selected(), "BtnScenarios");
-    Key("return");
+    press("return");
     ASSERT_EQ(Settled(), "Scenarios");
     EXPECT_EQ(Selected(), "BtnStart");
-    Key("right");
+    press("right");
     EXPECT_EQ(Selected(), "BtnNext");
-    Key("return");
+    press("return");
     Wait(1.5f);
     EXPECT_EQ(Carousel()->currentPanel, 1);
-    Key("left");
-    Key("return");
+    press("left");
+    press("return");
     ASSERT_EQ(Settled(), "Scenario2");
     EXPECT_EQ(Selected(), "Tile 0201");
-    Key("right");
+    press("right");
     EXPECT_EQ(Selected(), "Tile 0202");
-    Key("return");
+    press("return");
     EXPECT_TRUE(Locked());
-    Key("left");
-    Key("return");
+    press("left");
+    press("return");
     EXPECT_FALSE(Locked());
-    Key("return");
+    press("return");
     ExpectLevelOf("0201");
+}
+
+TEST_F(MenuFlowTest, ByKeysFromHomeToTheSecondScenariosFirstMission) { ByNavigation(); }
+
+TEST_F(MenuFlowTest, ByControllerFromHomeToTheSecondScenariosFirstMission) {
+    pad = true;
+    ByNavigation();
 }
 
 TEST_F(MenuFlowTest, PlayingAMissionOnceOpensTheNextAndTheMenuComesBackToItsPage) {
@@ -102,7 +122,11 @@ TEST_F(MenuFlowTest, PlayingAMissionOnceOpensTheNextAndTheMenuComesBackToItsPage
     ExpectLevelOf("0202a");
 }
 
-TEST_F(MenuFlowTest, EscapeOnHomeAsksBeforeLeavingAndBackReturns) {
+TEST_F(MenuFlowTest, EscapeGoesBackAndOnHomeAsksBeforeLeaving) {
+    MenuMaster::instance->LoadView("Scenarios");
+    ASSERT_EQ(Settled(), "Scenarios");
+    Key("escape");
+    ASSERT_EQ(Settled(), "Home");
     Key("escape");
     ASSERT_EQ(Settled(), "Exit");
     Click("BtnBack");
