@@ -27,9 +27,11 @@
 #include "engine/render/Terrain.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/WaterSurface.h"
+#include "missions/BambiBucket.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftCamera.h"
 #include "vehicles/AircraftShip.h"
+#include "vehicles/Aircraft_AB212.h"
 #include "vehicles/Rotorcraft.h"
 #include "vehicles/Carrier.h"
 #include "vehicles/CarrierTemplates.h"
@@ -277,13 +279,29 @@ std::string FreeFlight::Start(const Setup& setup) {
         if (auto* box = ocean.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     }
     a->SetPosition(p);
-    // A helicopter starts at a cruise it can hold, not at a jet's start speed.
-    const float cruise = dynamic_cast<Rotorcraft*>(a) ? std::min(setup.speed, 0.6f * a->MaxSpeed) : setup.speed;
+    // A helicopter in the air starts in a hover, the one state it holds with the stick let go (in
+    // simulation its hanging weight levels it), with the collective carrying its weight.
+    auto* heli = dynamic_cast<Rotorcraft*>(a);
+    const float cruise = heli ? 0.0f : setup.speed;
     const float speed = setup.onRunway || ship ? 0 : cruise;
     a->Velocita = speed;
     a->Stato = setup.onRunway ? eAereoState::ATERRA : eAereoState::INVOLO;
     a->LandingGearState = setup.onRunway ? eGearState::DOWN : eGearState::UP;
     if (auto* body = go->GetComponent<engine::Rigidbody>()) body->SetVelocity(go->transform().forward() * speed);
+    std::optional<float> hover;
+    if (heli && !setup.onRunway && !setup.onCarrier) {
+        heli->Altitude = setup.height;  // the height ray has not been cast yet
+        float carried = 0;
+        // The light helicopter flies with its water bucket hanging; the drop itself is a mission's.
+        if (auto* ab = dynamic_cast<Aircraft_AB212*>(heli)) {
+            ab->EnableBambiBucket();
+            // Far enough back and high enough to see the bucket on its line.
+            ab->CameraDistance = 30;
+            ab->CameraHeight = 16;
+            if (BambiBucket* bucket = ab->Bucket()) carried = bucket->Mass();
+        }
+        hover = heli->HoverCollective(carried);
+    }
     // The vehicle's projected shadow, as a level makes it.
     if (engine::Templates::Has("Aircrafts/" + setup.vehicle + "/Shadow"))
         rt.Instantiate("Aircrafts/" + setup.vehicle + "/Shadow");
@@ -315,7 +333,7 @@ std::string FreeFlight::Start(const Setup& setup) {
     // Night when the sun is down (the scene weather decides it where a scene has one).
     LightsGroup::SetSceneNight(sky.sunElevation() < 0, true);
     world_->Vehicle.Reset(go);
-    hub_->Potenza = setup.onRunway || setup.onCarrier || ship ? 0 : setup.throttle;
+    hub_->Potenza = setup.onRunway || setup.onCarrier || ship ? 0 : hover.value_or(setup.throttle);
     if (setup.onCarrier) {
         std::string carrierError = BoardCarrier(*a, p);
         if (!carrierError.empty()) return carrierError;

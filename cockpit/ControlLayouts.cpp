@@ -8,6 +8,7 @@
 #include "cockpit/InputManager.h"
 #include "cockpit/JoyBinder.h"
 #include "cockpit/bindings/GUI_BrakeSlider_Wgt.h"
+#include "cockpit/bindings/GUI_Dock_Wgt.h"
 #include "cockpit/bindings/GUI_FlapsSlider_Wgt.h"
 #include "cockpit/bindings/GUI_Gear_Wgt.h"
 #include "cockpit/bindings/GUI_Radar_Wgt.h"
@@ -198,6 +199,7 @@ void ControlLayouts::BuildHelicopter(SceneObject& root) {
     control.phonePosition = control.tabletPosition = Vec2(-70, 70);
     control.phoneHeight = 0.14f;
     control.tabletHeight = 0.11f;
+    action.AddComponent<GUI_Dock_Wgt>();  // the brake key presses it: a helicopter has no brake
     action.SetActive(false);
     AddKeysAndJoyBinder(root);
 }

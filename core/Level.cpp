@@ -424,6 +424,9 @@ void Level::InstantiateControls() {
     Controls->transform().SetLocalScale(Vec3s::one);
     for (SingleControlManager* c : Controls->GetComponentsInChildren<SingleControlManager>(true))
         SingleControls[c->name()].Reset(c);
+    // A layout with its own action button (the helicopter's) puts it in the panel's place.
+    if (ControlPanelManager* panel = ControlPanelManager::instance.get())
+        if (SceneObject* dock = Controls->FindInDescendants("Dock", true)) panel->Dock.Reset(dock);
 }
 
 // ---- Steps ----

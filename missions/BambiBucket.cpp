@@ -11,19 +11,57 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
-#include "vehicles/Aircraft.h"
+#include "vehicles/Aircraft_AB212.h"
 
 namespace {
-constexpr float kBucketSize = 1.4f, kBucketMass = 60;  // empty; the water's weight is not modelled
+constexpr float kBucketSize = 1.4f;
+}
+
+engine::Rigidbody* BambiBucket::Carrier() const {
+    auto* joint = sceneObject().GetComponent<engine::HingeJoint>();
+    return joint ? joint->connectedBody() : nullptr;
+}
+
+void BambiBucket::SetFull(bool full) {
+    Full = full;
+    // The water hangs on the line: the helicopter carries it through the hinge.
+    if (auto* body = sceneObject().GetComponent<engine::Rigidbody>()) body->SetMass(Mass());
+}
+
+void BambiBucket::HangUnder() {
+    engine::Rigidbody* heli = Carrier();
+    auto* body = sceneObject().GetComponent<engine::Rigidbody>();
+    if (!heli || !body) return;
+    // The hinge is built from where both bodies stand: the helicopter may just have been placed.
+    engine::Physics::SyncTransforms();
+    const engine::Transform& t = heli->transform();
+    transform().SetPosition(t.TransformPoint(Hook) - engine::Vec3(0, kLine, 0));
+    transform().SetRotation(t.rotation());
+    body->SetVelocity(heli->velocity());
+    body->SetAngularVelocity(engine::Vec3(0));
+}
+
+void BambiBucket::LateUpdate() {
+    engine::LineRenderer* cable = Cable.get();
+    if (!cable) return;
+    engine::Rigidbody* heli = Carrier();
+    // Fallen away: no line to draw.
+    if (!heli || !sceneObject().GetComponent<engine::HingeJoint>()) {
+        cable->positions.clear();
+        return;
+    }
+    cable->positions = {heli->transform().TransformPoint(Hook), transform().TransformPoint(engine::Vec3(0, kBucketSize / 2, 0))};
 }
 
 void BambiBucket::Release() {
-    Full = false;
+    SetFull(false);
     AddPendingReplayEvents("release");
     Level* level = Level::ActiveLevel.get();
     Aircraft* a = level ? level->ActiveAircraft.get() : nullptr;
@@ -42,7 +80,10 @@ void BambiBucket::Spray(const engine::Vec3& velocity) {
 
 void BambiBucket::Entered(engine::SceneObject& other) {
     if (Full || other.name() != "Ocean") return;
-    Full = true;
+    SetFull(true);
+    // Full again after a drop: the helicopter's release button comes back.
+    if (engine::Rigidbody* heli = Carrier())
+        if (auto* ab = heli->sceneObject().GetComponent<Aircraft_AB212>()) ab->EnableBambiBucket();
     Level* level = Level::ActiveLevel.get();
     if (auto* step = level ? dynamic_cast<LevelStep_RefillWater*>(level->CurrentStep) : nullptr) step->WaterRefilled();
 }
@@ -72,10 +113,14 @@ BambiBucket& BambiBucket::Attach(engine::Rigidbody& vehicle, const engine::Vec3&
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.SetSize(engine::Vec3(kBucketSize));
     box.SetTrigger(true);
-    root.AddComponent<engine::Rigidbody>().SetMass(kBucketMass);
+    root.AddComponent<engine::Rigidbody>().SetMass(kEmptyMass);
 
+    // The hinge's place at the hook, and the line drawn up to it.
     engine::SceneObject& hinge = root.CreateChild("Hinge");
     hinge.transform().SetLocalPosition(engine::Vec3(0, kLine, 0));
+    auto& cable = hinge.AddComponent<engine::LineRenderer>();
+    cable.startWidth = cable.endWidth = 0.08f;
+    cable.startColor = cable.endColor = engine::Color{0.2f, 0.2f, 0.22f, 1};
     auto& joint = root.AddComponent<engine::HingeJoint>();
     joint.SetAxis(engine::Vec3(1, 0, 0));
     joint.SetAnchor(engine::Vec3(0, kLine, 0));
@@ -95,5 +140,7 @@ BambiBucket& BambiBucket::Attach(engine::Rigidbody& vehicle, const engine::Vec3&
 
     auto& bucket = root.AddComponent<BambiBucket>();
     bucket.Water.Reset(&water);
+    bucket.Cable.Reset(&cable);
+    bucket.Hook = hook;
     return bucket;
 }

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class LineRenderer;
 class ParticleSystem;
 class Rigidbody;
 class SceneObject;
@@ -17,9 +18,13 @@ class BambiBucket : public ReplayObject {
 public:
     static constexpr int kWaterParticles = 100;
     static constexpr float kLine = 16;  // m of line from the hook to the bucket
+    static constexpr float kEmptyMass = 60;    // kg
+    static constexpr float kWaterMass = 1100;  // kg: about 1,100 litres, what a light helicopter's hook lifts
 
     bool Full = false;
+    engine::Vec3 Hook{0};  // the hook point in the carrying body's own frame
     engine::Ref<engine::ParticleSystem> Water;  // the released water's spray
+    engine::Ref<engine::LineRenderer> Cable;    // drawn from the hook to the bucket
 
     // Empties the bucket: the water leaves at the vehicle's velocity. Recorded for the replay.
     void Release();
@@ -27,6 +32,12 @@ public:
     void Entered(engine::SceneObject& other);
     void OnTriggerEnter(engine::Collider& other) override;
     void SetReplayFrame(const ObjectFrame& Frame) override;
+    void LateUpdate() override;
+    // Puts the bucket at rest kLine under the hook of the carrying body, moving with it, as it
+    // hangs when a mission brings it out.
+    void HangUnder();
+    // The weight on the line: the bucket, and its water while it is full.
+    float Mass() const { return Full ? kEmptyMass + kWaterMass : kEmptyMass; }
 
     // Makes the bucket (inactive) hanging kLine under the hook point of the vehicle's body, on a
     // hinge across the vehicle so it swings fore and aft.
@@ -34,4 +45,6 @@ public:
 
 private:
     void Spray(const engine::Vec3& velocity);
+    void SetFull(bool full);
+    engine::Rigidbody* Carrier() const;
 };

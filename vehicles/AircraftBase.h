@@ -177,7 +177,7 @@ public:
     void GearUp();
     // The world was shifted by delta (floating origin): the vehicle's own memory of where it was
     // moves with it, so the shift never shows as speed.
-    void ShiftOrigin(const engine::Vec3& delta) { lastPosition += delta; }
+    virtual void ShiftOrigin(const engine::Vec3& delta) { lastPosition += delta; }
 
     bool Crashed() const { return Stato == eAereoState::ESPLOSO || Stato == eAereoState::COLLISIONETERRA; }
     // The vehicle's body (null until the first frame of Aircraft, or without one).

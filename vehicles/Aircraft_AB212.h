@@ -4,17 +4,20 @@
 
 #include "vehicles/Rotorcraft.h"
 
+class BambiBucket;
+
 class Aircraft_AB212 : public Rotorcraft {
 public:
-    GoRef BambiBucket;     // the bucket's object under the helicopter; inactive until a mission enables it
+    GoRef BambiBucket;     // the bucket's own body, hung under the helicopter; made inactive, a mission enables it
     bool AntiSom = false;  // the anti-submarine store is armed
 
     static constexpr float kBucketCameraDistance = 25;  // m, chase distance with the bucket hanging
     static constexpr float kCameraDistance = 16;        // m, without it
     static constexpr const char* kAntiSomTemplate = "Aircrafts/Shared/AntiSom";
 
-    void Start() override;
     void End() override;
+    void OnDestroy() override;
+    void ShiftOrigin(const engine::Vec3& delta) override;
 
     void EnableBambiBucket();
     void DisableBambiBucket();
@@ -25,6 +28,8 @@ public:
     void Action();
     // Drops the store 5 m to the right and 1 m below the origin, moving with the helicopter.
     void ReleaseAntiSom();
+    // The bucket's behaviour, when the helicopter has one.
+    ::BambiBucket* Bucket() const;
 
 private:
     // The game is running a level with its control panel, not paused.

@@ -20,6 +20,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
+#include "missions/BambiBucket.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/AircraftCameraUp.h"
 #include "vehicles/Aircraft_AB212.h"
@@ -49,7 +50,8 @@ struct HeliSpec {
     float emptyWeight;    // kg
     float fuel;           // kg of internal fuel
     float maxWeight;      // kg it must lift: the maximum take-off weight, or the empty weight with
-                          // the catalogue's 3,500 kg of internal fuel where that is more
+                          // the catalogue's 3,500 kg of internal fuel (and a full bucket on
+                          // the hook) where that is more
     float maxSpeed;       // m/s, never-exceed speed in level flight
     float fuelBurn;       // kg/s at full collective
     float altTang;        // m, the height the engines keep their power to
@@ -66,10 +68,11 @@ struct HeliSpec {
 // engines give 0.8 of it.
 float MaxPower(const HeliSpec& s) { return 1.25f * s.maxWeight * 9.81f / 0.8f; }
 
-// AB 212: 2,720 kg empty, 5,080 kg maximum take-off weight (a full catalogue load makes 6,220 kg),
-// two coupled turboshafts, 130 kt (67 m/s) cruise and about 72 m/s at most; skids 2.6 m apart.
+// AB 212: 2,720 kg empty, 5,080 kg maximum take-off weight (a full catalogue load makes 6,220 kg,
+// and a full water bucket on the hook 1,160 kg more), two coupled turboshafts, 130 kt (67 m/s)
+// cruise and about 72 m/s at most; skids 2.6 m apart.
 const HeliSpec kAB212{
-    "AB212", 12.92f, 14.69f, 2720, 800, 6220, 72, 0.12f, 3000,
+    "AB212", 12.92f, 14.69f, 2720, 800, 6220 + BambiBucket::kEmptyMass + BambiBucket::kWaterMass, 72, 0.12f, 3000,
     Vec3(3, 2, 1), 0.6f, Vec3(15000, 17000, 4000), Vec3(234, 680, 250),
     18, 5,
     40, 15, 5, 3,
@@ -92,6 +95,13 @@ const HeliSpec kEH101{
 };
 
 constexpr float kTravel = 0.4f;  // m of strut travel under each ground point
+// Degrees the nose reference is raised over the fuselage: the cruise attitude, nose down by about
+// this much, then holds a level path instead of the flight path being bent toward the ground.
+constexpr float kNoseReferencePitch = 12;
+// The hover's damping (the flight step lets it fade with speed): light, so a transit does not need
+// a tilt whose lift the collective cannot give with a full load.
+constexpr float kHoverDamping = 0.1f;
+const Vec3 kBucketHook(0, -0.95f, 0.2f);  // the cargo hook under the belly, when the model has none
 
 std::string ModelFile(const HeliSpec& s) { return "models/" + std::string(s.id) + ".glb"; }
 
@@ -123,7 +133,7 @@ void BuildStandIn(SceneObject& model, const HeliSpec& s) {
     shape("Rotor_Tail_Speed", Vec3(0.4f, 1.2f, -s.length * 0.55f), engine::Primitives::Box(Vec3(0.05f, 2.4f, 0.25f), dark));
     Child(model, "forw", Vec3(0, 0, s.length * 0.5f));
     Child(model, "CockpitCamera", Vec3(0.55f, 0.45f, s.length * 0.25f));
-    Child(model, std::string(s.id) == "EH101" ? "Rope" : "BambiBucket", Vec3(0, -1, 0.2f));
+    Child(model, std::string(s.id) == "EH101" ? "Rope" : "BucketHook", kBucketHook);
 }
 
 Rotorcraft& AddAirframe(SceneObject& root, const HeliSpec& s) {
@@ -194,7 +204,7 @@ void AddRotorWash(SceneObject& root) {
 void BuildHeli(SceneObject& root, const HeliSpec& s) {
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetMass(s.emptyWeight + s.fuel);
-    body.SetDrag(0.3f);
+    body.SetDrag(kHoverDamping);
     body.SetAngularDrag(0.5f);
     body.SetInertiaTensor(s.inertia);
     body.SetUseGravity(false);  // the flight step supplies the weight
@@ -240,6 +250,7 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
     a.Rotor_Main_Speed.Reset(part("Rotor_Main_Speed"));
     a.Rotor_Tail_Speed.Reset(part("Rotor_Tail_Speed"));
     a.forw.Reset(part("forw"));
+    if (a.forw) a.forw->transform().SetLocalEulerAngles(Vec3(-kNoseReferencePitch, 0, 0));
     if (SceneObject* eye = part("CockpitCamera")) eye->AddComponent<engine::Camera>().SetEnabled(false);
     SceneObject& centre = Child(root, "CenterOfMass", Vec3(0));
     if (SceneObject* c = loaded ? part("CenterOfMass") : nullptr) centre.transform().SetLocalPosition(c->transform().localPosition());
@@ -248,7 +259,18 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
     if (auto* r = fuselage ? fuselage->GetComponent<engine::MeshRenderer>() : nullptr) a.MainMaterial = r->sharedMaterial();
     a.goEngines = {};
     if (SceneObject* glow = loaded ? part("EngineGlow") : nullptr) a.goEngines.emplace_back(glow);
-    if (auto* ab = dynamic_cast<Aircraft_AB212*>(&a)) ab->BambiBucket.Reset(part("BambiBucket"));
+    if (auto* ab = dynamic_cast<Aircraft_AB212*>(&a)) {
+        // The model's bucket hangs stiffly on a short line; the one that flies swings on its own
+        // body under the hook.
+        if (SceneObject* drawn = loaded ? part("BambiBucket") : nullptr) drawn->SetActive(false);
+        SceneObject* hook = part("BucketHook");
+        Vec3 at = hook ? root.transform().InverseTransformPoint(hook->transform().position()) : kBucketHook;
+        // The line hangs from under the centre of mass: a load on it must not pitch the helicopter.
+        const Vec3 centreOfMass = centre.transform().localPosition();
+        at.x = centreOfMass.x;
+        at.z = centreOfMass.z;
+        ab->BambiBucket.Reset(&BambiBucket::Attach(body, at).sceneObject());
+    }
     if (auto* eh = dynamic_cast<Aircraft_EH101*>(&a)) {
         eh->Rope.Reset(part("Rope"));
         // The rescue missions lower it; otherwise it stays wound on the winch.

@@ -104,6 +104,11 @@ void Rotorcraft::CalculateSpeedFactors() {
 
 float Rotorcraft::DampingFactor(float F) { return std::max(0.0f, 1 - 2 * F); }
 
+float Rotorcraft::HoverCollective(float carried) const {
+    const float power = MaxPower * ThrustAltitudeFactor();
+    return power > 0 ? engine::Clamp01((EmptyWeight + FuelLeft + carried) * kGravity / power) : 0.0f;
+}
+
 float Rotorcraft::DescentDragShare(float throttle, float sinkAngle) {
     if (sinkAngle <= 86) return 0;
     return (1 - throttle) * engine::Clamp01((sinkAngle - 86) / 15);

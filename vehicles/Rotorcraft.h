@@ -42,6 +42,9 @@ public:
     // The linear damping factor of a horizontal-speed factor F: full at a hover, falling to none at
     // MaxSpeed/√2 and never below (a negative damping would speed the body up).
     static float DampingFactor(float F);
+    // The collective whose lift carries the present weight, and a load of that many kg hanging
+    // under it, at the present height.
+    float HoverCollective(float carried = 0) const;
 
 protected:
     // The sea ("Ocean", "over_Ocean") touched in flight: a crash at any speed; the EH101 ditches.

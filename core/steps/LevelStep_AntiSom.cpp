@@ -4,12 +4,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "vehicles/Aircraft.h"
+#include "vehicles/Aircraft_AB212.h"
 
 void LevelStep_AntiSom::Init() {
     LevelStep::Init();
     if (TargetGO)
         if (auto* smoke = TargetGO->GetComponentInChildren<engine::ParticleSystem>(true)) smoke->Play();
+    // The level's helicopter carries the store from now on; its action button drops it.
+    if (auto* heli = dynamic_cast<Aircraft_AB212*>(Vehicle())) heli->EnableAntisom();
 }
 
 void LevelStep_AntiSom::ReleaseAntiSom() {

@@ -13,7 +13,7 @@ public:
     float speed = 0, altitude = 0;
     float timeleft = 2;
 
-    // Starts the target's marker smoke.
+    // Starts the target's marker smoke and arms the helicopter's store.
     void Init() override;
     // The store left the vehicle: its speed and height now are the ones judged.
     void ReleaseAntiSom();

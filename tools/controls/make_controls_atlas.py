@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the on-screen controls' atlas and their click: lever tracks and thumbs, switch and gear
-faces, lights, highlight frames, the touch hints "finger_up" and "finger", and a short procedural
-click. Plain Python (zlib for the PNG, wave for the sound), so the output is the same bytes on
-every machine. Run by hand after a change; the output is committed.
+faces, lights, highlight frames, the touch hints "finger_up" and "finger", the helicopter's
+release button "action", and a short procedural click. Plain Python (zlib for the PNG, wave for
+the sound), so the output is the same bytes on every machine. Run by hand after a change; the
+output is committed.
 
     python3 tools/controls/make_controls_atlas.py [data/ui]
 
@@ -243,6 +244,17 @@ def switch(on):
     return draw
 
 
+def action(s):
+    # The helicopter's release button: a falling drop of water over a downward arrow, for the
+    # bucket's water and the dropped store alike.
+    w, h = s.w, s.h
+    face(s, CYAN)
+    s.paint(lambda x, y: circle(x, y, w / 2, h * 0.44, w * 0.18), CYAN)
+    s.paint(lambda x, y: triangle(x, y, [(w * 0.335, h * 0.39), (w * 0.665, h * 0.39), (w / 2, h * 0.12)]), CYAN)
+    s.paint(lambda x, y: circle(x, y, w * 0.44, h * 0.41, w * 0.05), (1, 1, 1, 0.7))
+    s.paint(lambda x, y: triangle(x, y, [(w * 0.35, h * 0.68), (w * 0.65, h * 0.68), (w / 2, h * 0.85)]), WHITE)
+
+
 # name, size, drawing, nine-slice border (left, bottom, right, top) or None
 SPRITES = [
     ("track", (48, 192), track, None),
@@ -261,6 +273,7 @@ SPRITES = [
     ("radar", (96, 96), radar, None),
     ("switch_off", (96, 96), switch(False), None),
     ("switch_on", (96, 96), switch(True), None),
+    ("action", (64, 64), action, None),
 ]
 
 
