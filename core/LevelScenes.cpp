@@ -54,18 +54,8 @@ using namespace engine;
 
 namespace {
 
-template <class Page>
-void AddPage(SceneObject& ui, const char* name) {
-    SceneObject& page = ui.CreateChild(name);
-    page.AddComponent<Page>();
-    page.SetActive(false);
-}
-
-// The pages a level scene switches between; the landing competitions' own page stays plain.
-void AddLevelPages(SceneObject& ui) {
-    LevelPages::Build(ui);
-    AddPage<MenuView>(ui, "Competition");
-}
+// The pages a level scene switches between.
+void AddLevelPages(SceneObject& ui) { LevelPages::Build(ui); }
 
 SceneObject& AddSequence(SceneObject& root, const char* name, const char* endName) {
     SceneObject& seq = root.CreateChild(name);

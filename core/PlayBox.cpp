@@ -56,6 +56,18 @@ long long WholeMilliseconds(float seconds) {
     return Whole(std::floor(exact * 1000.0 + 1e-6));
 }
 
+// Competition points as stored: any finite number, negatives included; anything else reads as
+// no record (logged).
+float CompetitionPoints(const std::string& key, const std::string& owner) {
+    const engine::PrefType type = engine::Prefs::TypeOf(key);
+    if (type == engine::PrefType::None) return 0;
+    const float v = type == engine::PrefType::Int ? static_cast<float>(engine::Prefs::GetInt(key))
+                    : type == engine::PrefType::Float ? engine::Prefs::GetFloat(key)
+                                                      : std::nanf("");
+    if (!std::isfinite(v)) engine::Log::Warning("play item " + owner + ": stored points under " + key + " are not a number");
+    return v;
+}
+
 bool IsScenarioWithLeaderboard(std::string_view scenario) {
     return scenario == "TARANTO" || scenario == "LASPEZIA" || scenario == "CATANIA";
 }
@@ -218,14 +230,33 @@ std::string PlayBox::formatValue(float value, const engine::Culture& culture) co
 
 void PlayBox::LoadRecord() {
     playedfor = StoredNumber::Read(PlayedForKey(), "play item " + ID);
+    if (playBoxType == PlayBoxType::Competition) {
+        record = CompetitionPoints(ScoreKey(), ID);
+        hasRecord = std::isfinite(record) && engine::Prefs::HasKey(ScoreKey());
+        if (!hasRecord) record = 0;
+        return;
+    }
     record = StoredNumber::Read(ScoreKey(), "play item " + ID);
+    hasRecord = record != 0;
     if (!oldLevelName.empty() && engine::Prefs::HasKey(oldLevelName)) {
         const float old = StoredNumber::Read(oldLevelName, "play item " + ID);
         if (old > record) SaveScore(old);
     }
 }
 
+bool PlayBox::IsNewRecord(float result) const {
+    if (playBoxType == PlayBoxType::Competition) return std::isfinite(result) && (!hasRecord || result > record);
+    return record == 0 || compareValue(result, record) > 0;
+}
+
 void PlayBox::SaveScore(float result) {
+    if (playBoxType == PlayBoxType::Competition && std::isfinite(result)) {
+        score = result;
+        if (IsNewRecord(result)) engine::Prefs::SetFloat(ScoreKey(), result);
+        if (isOnline && onlineChallengeId == "landings" && CanReport())
+            engine::GamesService::Current().ReportScore(kLandingsLeaderboard, Hundredths(score));
+        return;
+    }
     if (!std::isfinite(result) || result < 0) {
         engine::Log::Error("play item " + ID + ": result is negative or not a number, not saved");
         return;

@@ -57,6 +57,9 @@ public:
 
     float score = 0;      // the last result saved in this run
     float record = 0;     // the stored best result; 0 = none
+    // A record is stored. Competition points can be zero or negative, so for them this, not
+    // record != 0, tells a first score from a record to beat.
+    bool hasRecord = false;
     float playedfor = 0;  // the stored played time; 0 = none
 
     // The catalogue entry of `aircraft` (the selected vehicle when empty), or null.
@@ -67,7 +70,7 @@ public:
     // competition, full internal tanks for the rest; 0 (logged) without a vehicle.
     float InitialFuel() const;
 
-    bool Completed() const { return record != 0; }
+    bool Completed() const { return playBoxType == PlayBoxType::Competition ? hasRecord : record != 0; }
     bool Played() const { return playedfor > 0; }
 
     // +1 when result a beats reference b, 0 for an equal time or distance, -1 otherwise.
@@ -94,8 +97,11 @@ public:
     void LoadRecord();
     // score = result; the record key is written when there is no record or the result is
     // better. `record` is left for the caller's LoadRecord, so a result page can still compare
-    // this run against the previous record. A result that is negative or not a number is refused.
+    // this run against the previous record. A result that is negative or not a number is refused,
+    // except on a competition item, whose points are better when higher and may be 0 or negative.
     void SaveScore(float result);
+    // The result is a new record: the first one, or better than the stored one.
+    bool IsNewRecord(float result) const;
     void SavePlayedFor(float time);
 
     std::string ScoreKey() const { return "score_" + levelName; }

@@ -3,9 +3,12 @@
 
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MenuViewCompetition.h"
 #include "frontend/MenuViewEnd.h"
 #include "frontend/MenuViewGameIntro.h"
 #include "frontend/MenuViewInGame.h"
@@ -390,6 +393,69 @@ void WinA(SceneObject& ui) {
     page->LblText3.Reset(&Text(summary, "Total", kTopRight, {-30, -200}, {300, 60}, 22));
 }
 
+// The competition's result: distance, the 180 s allowance bar, points, extra and total, the run
+// level with its multiplier, the final score line and the buttons.
+void Competition(SceneObject& ui) {
+    SceneObject* body;
+    auto& page = NewPage<MenuViewCompetition>(ui, "Competition", body);
+    Sprite& blur = Box(*body, "Background", kCentre, {0, 0}, {0, 0}, Color(0.02f, 0.04f, 0.08f, 0.55f));
+    blur.SetSprite("white");
+    blur.Stretch();
+    blur.sceneObject().SetActive(false);
+    page.background.Reset(&blur.sceneObject());
+    SceneObject& frame = Box(*body, "Frame", kCentre, {0, 0}, {1040, 640}).sceneObject();
+    Label& title = Title(frame);
+    title.sceneObject().AddComponent<LocalizedLabel>().SetKey("page_competition");
+    struct Row {
+        const char* captionKey;
+        const char* name;
+        float y;
+        Ref<Label> MenuViewCompetition::*field;
+    };
+    for (Row r : {Row{"page_competition_distance", "LblDistance", -100, &MenuViewCompetition::lblDistance},
+                  Row{"page_competition_points", "LblPoints", -210, &MenuViewCompetition::lblPoints},
+                  Row{"page_competition_extra", "LblExtra", -260, &MenuViewCompetition::lblExtra},
+                  Row{"page_competition_total", "LblTotalPoints", -310, &MenuViewCompetition::lblTotalPoints}}) {
+        Label& caption = Text(frame, (std::string(r.name) + "Caption").c_str(), kTopLeft, {60, r.y}, {300, 40}, 24);
+        caption.sceneObject().AddComponent<LocalizedLabel>().SetKey(r.captionKey);
+        Label& value = Text(frame, r.name, kTopLeft, {380, r.y}, {260, 40}, 26);
+        value.SetAlignment(TextAlign::Right);
+        (page.*r.field).Reset(&value);
+    }
+    Box(frame, "AccuracyTrack", kTopLeft, {60, -160}, {580, 22}, Color(0.2f, 0.25f, 0.3f, 1));
+    Sprite& bar = Box(frame, "Accuracy", kTopLeft, {60, -160}, {580, 22}, kButtonHover);
+    bar.SetSprite("white");
+    bar.SetType(SpriteType::Filled);
+    bar.SetFillMethod(FillMethod::Horizontal);
+    bar.SetFillAmount(0);
+    page.accuracy.Reset(&bar);
+    page.accuracyLabel.Reset(&Text(frame, "AccuracyLabel", kTopLeft, {660, -152}, {120, 36}, 22));
+    page.lblLevel.Reset(&Text(frame, "LblLevel", kTopRight, {-60, -100}, {260, 44}, 28));
+    page.lblMultiplier.Reset(&Text(frame, "LblMultiplier", kTopRight, {-60, -160}, {260, 60}, 40));
+    for (const Ref<Label>* l : {&page.lblLevel, &page.lblMultiplier}) (*l)->SetAlignment(TextAlign::Right);
+    Label& final = Text(frame, "LblFinalScore", kTop, {0, -380}, {960, 50}, 34);
+    final.SetAlignment(TextAlign::Center);
+    page.lblFinalScore.Reset(&final);
+    Label& text = Text(frame, "LblText", kTop, {0, -440}, {960, 60}, 22);
+    text.SetAlignment(TextAlign::Center);
+    page.lblText.Reset(&text);
+    std::vector<Button*> row;
+    row.push_back(&AddButton(frame, "BtnReplay", "page_replay", kBottom, {-345, 50}, kButton, Call(page, &MenuViewCompetition::Replay)));
+    row.push_back(&AddButton(frame, "BtnRestart", "page_restart", kBottom, {-115, 50}, kButton, Call(page, &MenuViewCompetition::Restart)));
+    row.push_back(&AddButton(frame, "BtnNext", "page_next", kBottom, {115, 50}, kButton, Call(page, &MenuViewCompetition::Next)));
+    row.push_back(&AddButton(frame, "BtnMenu", "page_menu", kBottom, {345, 50}, kButton, Call(page, &MenuViewCompetition::Home)));
+    page.BtnRestart.Reset(row[1]);
+    page.BtnNext.Reset(row[2]);
+    page.FirstControlFocus.Reset(&row[3]->sceneObject());
+    LinkRow(row);
+    if (AudioClipPtr pong = AudioClip::Load("ui/control_click")) {
+        auto& s = frame.AddComponent<AudioSource>();
+        s.clip = pong;
+        page.pongSound.Reset(&s);
+        page.whoshSound.Reset(&s);
+    }
+}
+
 }  // namespace
 
 void Build(SceneObject& ui) {
@@ -406,6 +472,7 @@ void Build(SceneObject& ui) {
     Win(ui);
     End(ui);
     WinA(ui);
+    Competition(ui);
     if (MenuMaster* pages = ui.GetComponent<MenuMaster>()) AddCrossFade(ui, *pages);
 }
 
