@@ -32,6 +32,7 @@
 #include "missions/Gate.h"
 #include "missions/AntiSom.h"
 #include "missions/E767.h"
+#include "missions/levels/ExerciseTemplates.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
 #include "missions/CameraGroupReplayController.h"
@@ -215,6 +216,7 @@ void RegisterLevelScenes() {
     AntiSom::RegisterTemplates();
     Harbours::RegisterTemplates();
     ScriptedFlyBy::RegisterTemplates();
+    ExerciseTemplates::Register();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

@@ -106,7 +106,8 @@ TEST_F(LevelModesTest, ACompetitionOpensItsOwnPageAfterAWinAndACrash) {
             Seconds(2.5f);
         }
         EXPECT_EQ(Page(), "Competition");
-        EXPECT_EQ(Stored(Master::SelectedPlayBox()->ScoreKey()), 0) << "the competition stores its own scores";
+        // The page stores its points ((1000 + 1380) x 1.1 on a first win), never the level its time.
+        EXPECT_EQ(Stored(Master::SelectedPlayBox()->ScoreKey()), win ? 2618 : 0);
         MenuMaster::instance->LoadViewImmediate("Replay");
         MenuMaster::instance->ActiveMenuView->Back();
         EXPECT_EQ(Page(), "Competition") << "the replay goes back to the competition's page";

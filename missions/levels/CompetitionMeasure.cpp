@@ -1,0 +1,53 @@
+// Measuring a competition landing.
+#include "missions/levels/CompetitionMeasure.h"
+
+#include <cmath>
+
+#include "cockpit/instruments/GUI_Score_Label.h"
+#include "cockpit/SingleControlManager.h"
+#include "core/Level.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
+#include "engine/SceneObject.h"
+#include "vehicles/Aircraft.h"
+
+namespace {
+
+// The readout on the on-screen control "Score"; a layout without one shows nothing.
+void Readout(Level& level, const char* format, const std::string& unit) {
+    auto it = level.SingleControls.find("Score");
+    SingleControlManager* control = it == level.SingleControls.end() ? nullptr : it->second.get();
+    GUI_Score_Label* label = control ? control->sceneObject().GetComponentInChildren<GUI_Score_Label>(true) : nullptr;
+    if (label) label->UpdateScore(format, unit);
+}
+
+}  // namespace
+
+float CompetitionMeasure::Horizontal(const engine::Vec3& a, const engine::Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+void CompetitionMeasure::Frame(Level& level, const engine::Vec3& target, float limit, Live live, bool threeD) {
+    if (Master::GameState() != eGameState::PLAYING || Master::Paused() || Master::Replay()) return;
+    Aircraft* a = level.ActiveAircraft.get();
+    if (!a) return;
+    const engine::Vec3 p = a->transform().position();
+    if (a->Stato == eAereoState::INVOLO) {
+        const float d = Horizontal(p, target);
+        if (live == Live::KeepLast) {
+            if (d < limit && !touchedDown) level.Score = d;
+        } else {
+            level.Score = d < limit && !touchedDown ? d : 0;
+        }
+        Readout(level, "{0:#,##0;-#,##0;}", "");
+    } else if (a->Stato == eAereoState::ATERRA) {
+        if (!touchedDown) {
+            touchedDown = true;
+            distance = threeD ? glm::length(p - target) : Horizontal(p, target);
+            level.Score = distance;
+        }
+        level.Score = distance;
+        const auto& item = Master::SelectedPlayBox();
+        Readout(level, "{0:#,##0.00}", item ? item->formatUnit() : "mt");
+    }
+}

@@ -1,0 +1,64 @@
+// The airport landing competition.
+#include "missions/levels/Level_CAirportLanding.h"
+
+#include <algorithm>
+
+#include "core/ScenarioItem.h"
+#include "core/steps/LevelStep_FlyTo.h"
+#include "core/steps/LevelStep_LandingAirbase.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "missions/levels/ExerciseKit.h"
+#include "missions/levels/ExerciseTemplates.h"
+
+using namespace ExerciseKit;
+
+engine::Vec3 Level_CAirportLanding::TargetPoint(const engine::Vec3& end1, const engine::Vec3& end2, float relative) {
+    return end1 + (end2 - end1) * std::clamp(relative, 0.0f, 1.0f);
+}
+
+void Level_CAirportLanding::Awake() {
+    ExerciseTemplates::Apply(*this);
+    Level_Competition::Awake();
+    auto scenario = Scenario();
+    airportid = scenario ? scenario->GetRandomAirport() : PlayItemAirport();
+    LoadWorldAround(airportid);
+    Add<LevelStep_FlyTo>(*this, airportid, 5000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
+    Add<LevelStep_LandingAirbase>(*this, airportid, 0, "msg_landonairbase", Message("msg_clearedland"), "landairbase");
+    PlaceTarget();
+}
+
+bool Level_CAirportLanding::PlaceTarget() {
+    if (targetCylinder) return true;
+    engine::SceneObject* airport = engine::Runtime::Current().Find(airportid);
+    if (!airport) return false;  // the airport's tile has not loaded yet
+    Steps.back()->TargetGO.Reset(airport);
+    runwayStart1.Reset(airport->FindInDescendants("h_ident"));
+    runwayStart2.Reset(airport->FindInDescendants("l_ident"));
+    if (!runwayStart1 || !runwayStart2) {
+        engine::Log::Warning("airport competition: " + airportid + " has no runway ends; the mark is the airport itself");
+        runwayStart1.Reset(airport);
+        runwayStart2.Reset(airport);
+    }
+    const engine::Vec3 at =
+        TargetPoint(runwayStart1->transform().position(), runwayStart2->transform().position(), relativePosition);
+    targetCylinder.Reset(engine::Runtime::Current().Instantiate("Scene/TargetCylinder", at, engine::kIdentity, &airport->transform()));
+    return true;
+}
+
+void Level_CAirportLanding::InitMission() {
+    Level_Competition::InitMission();
+    PlaceTarget();
+    engine::Random& r = engine::Random::Global();
+    if (engine::SceneObject* end = runwayStart1.get())
+        setChallengerPosition(end->transform(), RelativeStart(r, startDistance, startDistance, kStartHeight));
+}
+
+void Level_CAirportLanding::Update() {
+    Level_Competition::Update();
+    if (!PlaceTarget() || !targetCylinder) return;
+    measure.Frame(*this, targetCylinder->transform().position(), kLiveRange, CompetitionMeasure::Live::KeepLast, true);
+    distance = measure.distance;
+}
