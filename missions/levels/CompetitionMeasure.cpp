@@ -9,6 +9,8 @@
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "vehicles/Aircraft.h"
 
 namespace {
@@ -22,6 +24,24 @@ void Readout(Level& level, const char* format, const std::string& unit) {
 }
 
 }  // namespace
+
+void CompetitionMeasure::EnsureReadout(Level& level) {
+    engine::SceneObject* controls = level.Controls.get();
+    if (!controls || level.SingleControls.count("Score")) return;
+    engine::SceneObject& o = controls->CreateChild("Score");
+    auto& frame = o.AddComponent<engine::Widget>();
+    frame.SetAnchors(engine::Vec2(0.5f, 1), engine::Vec2(0.5f, 1));
+    frame.pivot = engine::Vec2(0.5f, 1);
+    frame.position = engine::Vec2(0, -150);
+    frame.size = engine::Vec2(240, 80);
+    auto& value = o.CreateChild("Value").AddComponent<engine::Label>();
+    value.Stretch();
+    value.SetFontSize(30);
+    value.SetAlignment(engine::TextAlign::Center);
+    auto& readout = o.AddComponent<GUI_Score_Label>();
+    readout.ScoreLabel.Reset(&value);
+    level.SingleControls["Score"].Reset(&o.AddComponent<SingleControlManager>());
+}
 
 float CompetitionMeasure::Horizontal(const engine::Vec3& a, const engine::Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);

@@ -19,4 +19,7 @@ public:
     void Frame(Level& level, const engine::Vec3& target, float limit, Live live, bool threeD);
 
     static float Horizontal(const engine::Vec3& a, const engine::Vec3& b);
+    // The on-screen control "Score" with its readout, added at the top of the level's controls
+    // when the layout has none.
+    static void EnsureReadout(Level& level);
 };

@@ -62,3 +62,8 @@ void Level_CAirportLanding::Update() {
     measure.Frame(*this, targetCylinder->transform().position(), kLiveRange, CompetitionMeasure::Live::KeepLast, true);
     distance = measure.distance;
 }
+
+void Level_CAirportLanding::InstantiateControls() {
+    Level_Competition::InstantiateControls();
+    CompetitionMeasure::EnsureReadout(*this);
+}

@@ -20,6 +20,7 @@ public:
     CompetitionMeasure measure;
 
     void Awake() override;
+    void InstantiateControls() override;
     void InitMission() override;
     void Update() override;
     // Finds the runway ends of the airport and puts the target between them; done when the

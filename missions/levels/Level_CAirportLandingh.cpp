@@ -46,3 +46,8 @@ void Level_CAirportLandingh::Update() {
     measure.Frame(*this, goAirportEli->transform().position(), kLiveRange, CompetitionMeasure::Live::BlankOutside, true);
     distance = measure.distance;
 }
+
+void Level_CAirportLandingh::InstantiateControls() {
+    Level_Competition::InstantiateControls();
+    CompetitionMeasure::EnsureReadout(*this);
+}

@@ -19,6 +19,7 @@ public:
     CompetitionMeasure measure;
 
     void Awake() override;
+    void InstantiateControls() override;
     void InitMission() override;
     void StartMission() override;
     void Update() override;

@@ -38,3 +38,8 @@ void Level_CCarrierLanding::Update() {
     measure.Frame(*this, lnd->transform().position(), kLiveRange, CompetitionMeasure::Live::BlankOutside, false);
     distance = measure.distance;
 }
+
+void Level_CCarrierLanding::InstantiateControls() {
+    Level_Competition::InstantiateControls();
+    CompetitionMeasure::EnsureReadout(*this);
+}

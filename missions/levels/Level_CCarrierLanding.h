@@ -16,6 +16,7 @@ public:
     CompetitionMeasure measure;
 
     void Awake() override;
+    void InstantiateControls() override;
     void StartMission() override;
     void Update() override;
 };
