@@ -72,6 +72,13 @@ void TW_AirportTemplate::Build(SceneObject& root, const TW_Airport& airport) {
     const float aid = length / 2 - std::min(kTouchdownZone, length / 4);
     AddAid(zone, airport.Ident, 0, -aid, 0, heading);
     AddAid(zone, airport.Ident, 1, aid, 180, heading + 180);
+    // The runway's ends: "h_ident" at the approach end looking out along the approach, "l_ident"
+    // at the far end looking back down the runway, where a take-off starts.
+    for (const auto& [name, z] : {std::pair{"h_ident", -length / 2}, std::pair{"l_ident", length / 2}}) {
+        SceneObject& end = zone.CreateChild(name);
+        end.transform().SetLocalPosition(Vec3(0, 0, z));
+        end.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
+    }
 
     auto& ground = container.AddComponent<TW_AirportGround>();
     ground.HalfLength = length / 2;

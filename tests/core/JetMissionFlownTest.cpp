@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "missions/Gate.h"
 #include "tests/core/LevelFixture.h"
+#include "tests/support/JetPilot.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TW_Weather.h"
 #include "world/TW_WeatherSet.h"
@@ -30,11 +31,9 @@ constexpr float kLandingStripZ = 16000;   // where LICC's runway begins
 constexpr float kGlide = 3 * kDeg2Rad;    // the approach path
 constexpr float kWheelHeight = 1.75f;    // of the jet's origin over its wheels
 
-float Signed180(float a) { return a > 180 ? a - 360 : a; }
-
 struct JetMissionFlownTest : LevelFixture {
     FixtureLevel* level = nullptr;
-    float lastBank = 0, lastPitch = 0;
+    JetPilot pilot;
 
     void SetUp() override {
         LevelFixture::SetUp();
@@ -91,20 +90,7 @@ struct JetMissionFlownTest : LevelFixture {
 
     // One step of the pilot: wings level, the stick holding a height, the throttle a speed.
     void Pilot(float height, float speed, float climbBias = 0, float gain = 0.02f) {
-        Aircraft& a = Jet();
-        const float bank = -Signed180(a.transform().eulerAngles().z);
-        const float bankRate = (bank - lastBank) / kStep;
-        lastBank = bank;
-        const float pitchUp = -Signed180(a.transform().eulerAngles().x);
-        const float pitchRate = (pitchUp - lastPitch) / kStep;
-        lastPitch = pitchUp;
-        const float y = a.transform().position().y;
-        const float climbWanted = climbBias + Clamp(0.25f * (height - y), -10.0f, 10.0f);
-        // Stick forward (+1) is nose down: push when climbing faster than wanted, and against a
-        // nose that is rising, which damps the long swings of height.
-        Input::SetAxis("Horizontal", Clamp(-0.04f * bank - 0.02f * bankRate, -1.0f, 1.0f));
-        Input::SetAxis("Vertical", Clamp(gain * (a.Velocity.y - climbWanted) + 0.1f * pitchRate, -1.0f, 1.0f));
-        Hub().setPotenza(Clamp(0.5f + 0.05f * (speed - a.Velocita), 0.0f, 1.0f));
+        pilot.Step(Jet(), kStep, height, speed, climbBias, gain);
     }
     void Frame() { rt.Frame(kStep); }
     bool Over() const {
