@@ -1,50 +1,32 @@
-// What the simulator exercises and the landing competitions share: their step messages, the
-// world around an airport, the scene objects they name, and the relative airborne start.
+// What the simulator exercises and the landing competitions share beyond the mission table and
+// the level pattern: their scenario, the scene objects they name, their airport, and the
+// airborne start relative to an object they hold.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-
-#include "core/ChallengerRelativePosition.h"
-#include "core/Level.h"
-#include "core/LevelStep.h"
 
 namespace engine {
 class Random;
 class SceneObject;
 }  // namespace engine
 
+class Level;
 class ScenarioItem;
-class TextMessageEntity;
 
 namespace ExerciseKit {
 
-// A step's start message: face Normal1, urgency Normal, 1 s late, as long as its text needs.
-std::shared_ptr<TextMessageEntity> Message(const std::string& key);
-// The mooring steps' short message: at once, for 8 s.
-std::shared_ptr<TextMessageEntity> ShortMessage(const std::string& key);
-
-// Appends a step of kind Step aimed at `target` within `distance` m; an empty key leaves the
-// briefing line or the message out, an empty clip the radio.
-template <class Step>
-Step& Add(Level& level, const std::string& target, float distance, const std::string& briefingKey,
-          std::shared_ptr<TextMessageEntity> message, const std::string& radio);
-
 // The selected play item's scenario, or null (logged).
 std::shared_ptr<ScenarioItem> Scenario();
-// Starts the world database and loads the world around the airport with that ident; false
-// (logged) when no airport has it.
-bool LoadWorldAround(const std::string& ident);
 // The scene object of that name, or null with a warning naming who looked for it.
 engine::SceneObject* Find(const std::string& name, const char* who);
-
-// A random airborne start in front of a reference: 140..219 degrees off its forward axis, a
-// distance between the two bounds (both included), a heading within 20 degrees of facing it.
-ChallengerRelativePosition RelativeStart(engine::Random& random, float distanceMax, float distanceMin, float altitude);
-
-// The play item's first airport: its own ident, else the scenario's first.
+// The play item's airport: its own ident, else its scenario's first (a play item started
+// without the simulator page has none of its own).
 std::string PlayItemAirport();
+// The relative random start of the level pattern around an object held by reference rather
+// than found by name (pad names repeat the carrier's landing spot).
+void RelativeStart(Level& level, engine::SceneObject& reference, float distanceMin, float distanceMax,
+                   const std::function<float(engine::Random&)>& altitude);
 
 }  // namespace ExerciseKit
-
-#include "missions/levels/ExerciseKit.inl"

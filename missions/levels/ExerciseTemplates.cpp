@@ -21,6 +21,8 @@
 #include "missions/E767.h"
 #include "missions/GateShip.h"
 #include "missions/levels/ExerciseKit.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "missions/levels/Level_AirportLanding.h"
 #include "missions/levels/Level_AirportLandingVR.h"
 #include "missions/levels/Level_AirportLandingh.h"
@@ -120,11 +122,15 @@ void BuildTankerWaypoint(SceneObject& root) {
 // scenario's first airport, which lies at the scene origin.
 void VirtualRealityLevel(SceneObject& root) {
     Level& level = root.AddComponent<Level_AirportLandingVR>();
-    using namespace ExerciseKit;
-    const std::string airport = PlayItemAirport();
-    LoadWorldAround(airport);
-    Add<LevelStep_FlyTo>(level, airport, 5000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
-    Add<LevelStep_LandingAirbase>(level, airport, 0, "msg_landonairbase", Message("msg_clearedland"), "landairbase");
+    const std::string airport = ExerciseKit::PlayItemAirport();
+    MissionPattern::LoadWorldAtAirport(level, airport);
+    using M = MissionMessage;
+    MissionTable::Build(level, {
+        MissionRow::Of<LevelStep_FlyTo>(airport).Distance(5000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
+        MissionRow::Of<LevelStep_LandingAirbase>(airport).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+    });
 }
 
 template <class L>

@@ -5,25 +5,29 @@
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_LandingAirbase.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 void Level_AirportLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    auto scenario = Scenario();
-    airportid = scenario ? scenario->GetRandomAirport() : "";
-    LoadWorldAround(airportid);
-    Add<LevelStep_FlyTo>(*this, airportid, 5000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
-    Add<LevelStep_LandingAirbase>(*this, airportid, 0, "msg_landonairbase", Message("msg_clearedland"), "landairbase");
+    auto scenario = ExerciseKit::Scenario();
+    airportid = scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport();
+    MissionPattern::LoadWorldAtAirport(*this, airportid);
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>(airportid).Distance(5000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
+        MissionRow::Of<LevelStep_LandingAirbase>(airportid).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+    });
 }
 
 void Level_AirportLanding::InitMission() {
     Level_Simulator::InitMission();
-    engine::Random& r = engine::Random::Global();
-    if (engine::SceneObject* airport = Find(airportid, "airport landing"))
-        setChallengerPosition(airport->transform(), RelativeStart(r, distanceMax, distanceMin, r.Range(StartY, StartY + 1000)));
+    const float low = StartY;
+    MissionPattern::RelativeRandomStart(*this, airportid, distanceMin, distanceMax,
+                                        [low](engine::Random& r) { return r.Range(low, low + 1000); });
 }

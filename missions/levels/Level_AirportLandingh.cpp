@@ -1,6 +1,7 @@
 // The helicopter pad landing exercise.
 #include "missions/levels/Level_AirportLandingh.h"
 
+#include "core/LevelStep.h"
 #include "core/ScenarioItem.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_LandingNear.h"
@@ -8,26 +9,33 @@
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 void Level_AirportLandingh::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    auto scenario = Scenario();
+    auto scenario = ExerciseKit::Scenario();
     airportsheli = scenario ? scenario->GetRandomAirportHeli() : "";
-    LoadWorldAround(scenario ? scenario->GetRandomAirport() : PlayItemAirport());
+    MissionPattern::LoadWorldAtAirport(*this, scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport());
     ExerciseTemplates::AddPads(sceneObject());
-    Add<LevelStep_FlyTo>(*this, airportsheli, 5000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
-    auto& land = Add<LevelStep_LandingNear>(*this, airportsheli, 40, "msg_landonairbase", Message("msg_clearedland"),
-                                            "landairbase");
-    land.LandingNearTarget.Reset(ExerciseTemplates::Pad(sceneObject(), airportsheli));
-    land.TargetGO = land.LandingNearTarget;
+    engine::Ref<engine::SceneObject> pad(ExerciseTemplates::Pad(sceneObject(), airportsheli));
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>(airportsheli).Distance(5000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase").SetUp([pad](LevelStep& s) { s.TargetGO = pad; }),
+        MissionRow::Of<LevelStep_LandingNear>(airportsheli).Distance(40).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase").SetUp([pad](LevelStep& s) {
+                s.TargetGO = pad;
+                static_cast<LevelStep_LandingNear&>(s).LandingNearTarget = pad;
+            }),
+    });
 }
 
 void Level_AirportLandingh::InitMission() {
     Level_Simulator::InitMission();
-    engine::Random& r = engine::Random::Global();
+    const float low = StartY;
     if (engine::SceneObject* pad = ExerciseTemplates::Pad(sceneObject(), airportsheli))
-        setChallengerPosition(pad->transform(), RelativeStart(r, distanceMax, distanceMin, r.Range(StartY, StartY + 100)));
+        ExerciseKit::RelativeStart(*this, *pad, distanceMin, distanceMax,
+                                   [low](engine::Random& r) { return r.Range(low, low + 100); });
 }

@@ -12,8 +12,8 @@
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 engine::Vec3 Level_CAirportLanding::TargetPoint(const engine::Vec3& end1, const engine::Vec3& end2, float relative) {
     return end1 + (end2 - end1) * std::clamp(relative, 0.0f, 1.0f);
@@ -22,11 +22,16 @@ engine::Vec3 Level_CAirportLanding::TargetPoint(const engine::Vec3& end1, const 
 void Level_CAirportLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    auto scenario = Scenario();
-    airportid = scenario ? scenario->GetRandomAirport() : PlayItemAirport();
-    LoadWorldAround(airportid);
-    Add<LevelStep_FlyTo>(*this, airportid, 5000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
-    Add<LevelStep_LandingAirbase>(*this, airportid, 0, "msg_landonairbase", Message("msg_clearedland"), "landairbase");
+    auto scenario = ExerciseKit::Scenario();
+    airportid = scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport();
+    MissionPattern::LoadWorldAtAirport(*this, airportid);
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>(airportid).Distance(5000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
+        MissionRow::Of<LevelStep_LandingAirbase>(airportid).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+    });
     PlaceTarget();
 }
 
@@ -51,9 +56,8 @@ bool Level_CAirportLanding::PlaceTarget() {
 void Level_CAirportLanding::InitMission() {
     Level_Competition::InitMission();
     PlaceTarget();
-    engine::Random& r = engine::Random::Global();
     if (engine::SceneObject* end = runwayStart1.get())
-        setChallengerPosition(end->transform(), RelativeStart(r, startDistance, startDistance, kStartHeight));
+        ExerciseKit::RelativeStart(*this, *end, startDistance, startDistance, [](engine::Random&) { return kStartHeight; });
 }
 
 void Level_CAirportLanding::Update() {

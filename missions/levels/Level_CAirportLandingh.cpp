@@ -9,29 +9,33 @@
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 void Level_CAirportLandingh::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    auto scenario = Scenario();
+    auto scenario = ExerciseKit::Scenario();
     airportsheli = scenario ? scenario->GetRandomAirportHeli() : "";
-    LoadWorldAround(scenario ? scenario->GetRandomAirport() : PlayItemAirport());
+    MissionPattern::LoadWorldAtAirport(*this, scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport());
     ExerciseTemplates::AddPads(sceneObject());
-    engine::SceneObject* pad = ExerciseTemplates::Pad(sceneObject(), airportsheli);
-    Add<LevelStep_FlyTo>(*this, airportsheli, 1000, "msg_flytoairbase", Message("msg_flytoairbase"), "flyairbase");
-    auto& land = Add<LevelStep_LandingNear>(*this, airportsheli, 40, "msg_landonairbase", Message("msg_clearedland"),
-                                            "landairbase");
-    land.LandingNearTarget.Reset(pad);
-    land.TargetGO.Reset(pad);
+    engine::Ref<engine::SceneObject> pad(ExerciseTemplates::Pad(sceneObject(), airportsheli));
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>(airportsheli).Distance(1000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase").SetUp([pad](LevelStep& s) { s.TargetGO = pad; }),
+        MissionRow::Of<LevelStep_LandingNear>(airportsheli).Distance(40).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase").SetUp([pad](LevelStep& s) {
+                s.TargetGO = pad;
+                static_cast<LevelStep_LandingNear&>(s).LandingNearTarget = pad;
+            }),
+    });
 }
 
 void Level_CAirportLandingh::InitMission() {
     Level_Competition::InitMission();
-    engine::Random& r = engine::Random::Global();
     if (engine::SceneObject* pad = ExerciseTemplates::Pad(sceneObject(), airportsheli))
-        setChallengerPosition(pad->transform(), RelativeStart(r, startDistance, startDistance, kStartHeight));
+        ExerciseKit::RelativeStart(*this, *pad, startDistance, startDistance, [](engine::Random&) { return kStartHeight; });
 }
 
 void Level_CAirportLandingh::StartMission() {

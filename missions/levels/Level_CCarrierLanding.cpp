@@ -9,26 +9,29 @@
 #include "engine/render/ParticleSystem.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "world/TW_Main.h"
-
-using namespace ExerciseKit;
 
 void Level_CCarrierLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    LoadWorldAround(TW_Main::DefaultAirport);
-    Add<LevelStep_FlyTo>(*this, "CAR", 1000, "msg_flytocarrier", Message("msg_flytocarrier"), "flycarrier").TargetGO = ActiveCarrier;
-    Add<LevelStep_LandingCarrier>(*this, "CAR", 0, "msg_landoncarrier", Message("msg_clearedland"), "landcarrier").TargetGO =
-        ActiveCarrier;
+    MissionPattern::LoadWorldAtAirport(*this, TW_Main::DefaultAirport);
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>("CAR").Object("Carrier").Distance(1000).Briefing("msg_flytocarrier")
+            .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
+        MissionRow::Of<LevelStep_LandingCarrier>("CAR").Object("Carrier").Briefing("msg_landoncarrier")
+            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
+    });
     if (engine::SceneObject* carrier = ActiveCarrier.get()) lnd.Reset(carrier->FindInDescendants("LND"));
     if (!lnd) engine::Log::Warning("carrier competition: the carrier has no landing spot LND");
 }
 
 void Level_CCarrierLanding::StartMission() {
     Level_Competition::StartMission();
-    engine::Random& r = engine::Random::Global();
-    if (engine::SceneObject* carrier = ActiveCarrier.get())
-        setChallengerPosition(carrier->transform(), RelativeStart(r, startDistance, startDistance, kStartHeight));
+    MissionPattern::RelativeRandomStart(*this, "Carrier", startDistance, startDistance,
+                                        [](engine::Random&) { return kStartHeight; });
     if (engine::SceneObject* mark = lnd.get())
         if (auto* smoke = mark->GetComponent<engine::ParticleSystem>()) smoke->Play();
 }

@@ -4,27 +4,27 @@
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_LandingCarrier.h"
 #include "engine/Random.h"
-#include "engine/SceneObject.h"
+#include "world/TW_Main.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-#include "world/TW_Main.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 void Level_CarrierLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    LoadWorldAround(TW_Main::DefaultAirport);
-    auto& fly = Add<LevelStep_FlyTo>(*this, "CAR", 1000, "msg_flytocarrier", Message("msg_flytocarrier"), "flycarrier");
-    fly.TargetGO = ActiveCarrier;
-    auto& land = Add<LevelStep_LandingCarrier>(*this, "CAR", 0, "msg_landoncarrier", Message("msg_clearedland"), "landcarrier");
-    land.TargetGO = ActiveCarrier;
+    MissionPattern::LoadWorldAtAirport(*this, TW_Main::DefaultAirport);
+    using M = MissionMessage;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_FlyTo>("CAR").Object("Carrier").Distance(1000).Briefing("msg_flytocarrier")
+            .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
+        MissionRow::Of<LevelStep_LandingCarrier>("CAR").Object("Carrier").Briefing("msg_landoncarrier")
+            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
+    });
 }
 
 void Level_CarrierLanding::InitMission() {
     Level_Simulator::InitMission();
-    engine::Random& r = engine::Random::Global();
-    if (engine::SceneObject* carrier = ActiveCarrier.get())
-        setChallengerPosition(carrier->transform(),
-                              RelativeStart(r, distanceMax, distanceMin, static_cast<float>(r.Range(200, 500))));
+    MissionPattern::RelativeRandomStart(*this, "Carrier", distanceMin, distanceMax,
+                                        [](engine::Random& r) { return static_cast<float>(r.Range(200, 500)); });
 }

@@ -3,19 +3,24 @@
 
 #include "core/steps/LevelStep_FreeFlight.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
+#include "world/TW_Main.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-#include "world/TW_Main.h"
-
-using namespace ExerciseKit;
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 
 void Level_CarrierTakeoffTaxi::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    LoadWorldAround(TW_Main::DefaultAirport);
-    step_takeoff = &Add<LevelStep_TakeOffCarrierTaxi>(*this, "CAR", 500, "msg_takeoffcarrier", Message("msg_takeoffcarrier"), "");
-    step_takeoff->TargetGO = ActiveCarrier;
-    Add<LevelStep_FreeFlight>(*this, "CAR", 0, "msg_freeflight", Message("msg_freeflight"), "").TargetGO = ActiveCarrier;
+    MissionPattern::LoadWorldAtAirport(*this, TW_Main::DefaultAirport);
+    using M = MissionMessage;
+    const auto made = MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_TakeOffCarrierTaxi>("CAR").Object("Carrier").Distance(500)
+            .Briefing("msg_takeoffcarrier").Message(M::Key("msg_takeoffcarrier")),
+        MissionRow::Of<LevelStep_FreeFlight>("CAR").Object("Carrier").Briefing("msg_freeflight")
+            .Message(M::Key("msg_freeflight")),
+    });
+    step_takeoff = made.empty() ? nullptr : dynamic_cast<LevelStep_TakeOffCarrierTaxi*>(made.front());
 }
 
 void Level_CarrierTakeoffTaxi::InitMission() {

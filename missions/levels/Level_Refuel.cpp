@@ -12,9 +12,9 @@
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
-
-using namespace ExerciseKit;
 
 Level_Refuel::Level_Refuel() { AnswerMessage("set", [this] { set(); }); }
 
@@ -22,20 +22,25 @@ void Level_Refuel::Awake() {
     ExerciseTemplates::Apply(*this);
     WR.Reset(sceneObject().FindInDescendants("WR"));
     Level_Simulator::Awake();
-    const std::string airport = PlayItemAirport();
-    LoadWorldAround(airport);
+    const std::string airport = ExerciseKit::PlayItemAirport();
+    MissionPattern::LoadWorldAtAirport(*this, airport);
     if (engine::SceneObject* wr = WR.get()) {
         engine::Random& r = engine::Random::Global();
         const engine::Vec3 p = wr->transform().position();
         wr->transform().SetPosition(
             engine::Vec3(static_cast<float>(r.Range(-4000, 4000)), p.y, static_cast<float>(r.Range(-4000, 4000))));
     }
-    auto& refuel = Add<LevelStep_Refuel>(*this, "WR", 2500, "msg_inflightrefuel", Message("msg_inflightrefueldesc"),
-                                         "flynextwaypoint");
-    refuel.TargetGO = WR;
-    Add<LevelStep_FlyTo>(*this, airport, 5000, "", Message("msg_flytoairbase"), "flyairbase");
-    Add<LevelStep_LandingAirbase>(*this, airport, 0, "msg_landonairbase", Message("msg_clearedland"), "landairbase");
-    Add<LevelStep_FreeFlight>(*this, "", 0, "msg_freeflight", Message("msg_freeflight"), "");
+    using M = MissionMessage;
+    engine::Ref<engine::SceneObject> wr = WR;
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_Refuel>("WR").Distance(2500).Briefing("msg_inflightrefuel")
+            .Message(M::Key("msg_inflightrefueldesc")).Audio("flynextwaypoint")
+            .SetUp([wr](LevelStep& s) { s.TargetGO = wr; }),
+        MissionRow::Of<LevelStep_FlyTo>(airport).Distance(5000).Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
+        MissionRow::Of<LevelStep_LandingAirbase>(airport).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+        MissionRow::Of<LevelStep_FreeFlight>("").Briefing("msg_freeflight").Message(M::Key("msg_freeflight")),
+    });
 }
 
 void Level_Refuel::StartMission() {

@@ -7,20 +7,17 @@
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
-
-using namespace ExerciseKit;
 
 void Level_shipout::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    LoadWorldAround(PlayItemAirport());
+    MissionPattern::LoadWorldAtAirport(*this, ExerciseKit::PlayItemAirport());
     ExerciseTemplates::AddHarbour(sceneObject());
-    if (engine::SceneObject* berth = Find("DK1", "harbour out")) {
-        if (Aircraft* a = ActiveAircraft.get()) {
-            a->SetPosition(berth->transform().TransformPoint(a->RefuelOffset));
-            a->transform().SetEulerAngles(berth->transform().eulerAngles());
-        }
+    MissionPattern::BerthStart(*this, "DK1");
+    if (engine::SceneObject* berth = ExerciseKit::Find("DK1", "harbour out")) {
         // Tags register under their name when enabled: named first, then enabled.
         auto& tag = berth->AddComponent<TargetTag>();
         tag.SetEnabled(false);
@@ -29,8 +26,10 @@ void Level_shipout::Awake() {
         tag.OnDistance = 50;
         tag.SetEnabled(true);
     }
-    Add<LevelStep_Undock>(*this, "WP1", 0, "msg_undock", ShortMessage("msg_undock"), "");
-    Add<LevelStep_FreeFlight>(*this, "", 0, "", nullptr, "");
+    MissionTable::Build(*this, {
+        MissionRow::Of<LevelStep_Undock>("WP1").Briefing("msg_undock").Message(MissionMessage::Timed("msg_undock", 0, 8)),
+        MissionRow::Of<LevelStep_FreeFlight>(""),
+    });
 }
 
 void Level_shipout::StartMission() {

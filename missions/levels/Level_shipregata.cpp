@@ -10,10 +10,10 @@
 #include "missions/GateShip.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_NavigationManager.h"
-
-using namespace ExerciseKit;
 
 Level_shipregata::Level_shipregata() {
     AnswerMessage("GatePass", [this](const engine::MessageArg& arg) {
@@ -24,9 +24,9 @@ Level_shipregata::Level_shipregata() {
 void Level_shipregata::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Simulator::Awake();
-    LoadWorldAround(PlayItemAirport());
+    MissionPattern::LoadWorldAtAirport(*this, ExerciseKit::PlayItemAirport());
     ExerciseTemplates::AddHarbour(sceneObject());
-    engine::SceneObject* area = Find("dockarea", "regatta");
+    engine::SceneObject* area = ExerciseKit::Find("dockarea", "regatta");
     if (!area) return;
     if (Aircraft* a = ActiveAircraft.get()) a->SetPosition(area->transform().position() + engine::Vec3(0, a->RefuelOffset.y, 0));
     engine::SceneObject* course = engine::Runtime::Current().Instantiate("Scene/Regata", engine::Vec3(0), engine::kIdentity,
@@ -41,7 +41,9 @@ void Level_shipregata::Awake() {
         return;
     }
     nextGate = gates.front();
-    Add<LevelStep_FreeFlight>(*this, gates.front()->sceneObject().name(), 100, "msg_shipto", nullptr, "");
+    MissionTable::Build(*this, {MissionRow::Of<LevelStep_FreeFlight>(gates.front()->sceneObject().name())
+                                    .Distance(100)
+                                    .Briefing("msg_shipto")});
     LevelTime = -kRunUp;
 }
 
