@@ -55,7 +55,7 @@ void ReachPage(PlayItemRun& run, const std::string& page) {
     level->Win();
     for (int i = 0; i < 5000 && Master::GameState() == eGameState::WIN; ++i) {
         MenuMaster* pages = MenuMaster::instance.get();
-        if (pages && pages->ActiveMenuView && pages->ActiveMenuView->name() == "Win") break;
+        if (pages && pages->ActiveMenuView && pages->ActiveMenuView->name() == level->ResultPage()) break;
         rt.Frame(PlayItemRun::kStep);
     }
     if (page == "Replay")

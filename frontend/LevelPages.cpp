@@ -398,7 +398,7 @@ void WinA(SceneObject& ui) {
 void Competition(SceneObject& ui) {
     SceneObject* body;
     auto& page = NewPage<MenuViewCompetition>(ui, "Competition", body);
-    Sprite& blur = Box(*body, "Background", kCentre, {0, 0}, {0, 0}, Color(0.02f, 0.04f, 0.08f, 0.55f));
+    Sprite& blur = Box(*body, "Background", kCentre, {0, 0}, {0, 0}, Color(0.02f, 0.04f, 0.08f, 0.8f));
     blur.SetSprite("white");
     blur.Stretch();
     blur.sceneObject().SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "core/Level_Competition.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,10 +35,19 @@ class ExerciseFlownTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        // No world database: the scripted approaches fly over the test's own runways, not over
+        // whatever terrain the shipped data would load.
+        previousRoot_ = Resources::Root();
+        Resources::SetRoot(ONDAVAR_TEST_DATA_DIR);
         VehicleTemplates::Register();
         ExerciseTemplates::Register();
         Random::InitState(5);
     }
+    void TearDown() override {
+        LevelFixture::TearDown();
+        Resources::SetRoot(previousRoot_);
+    }
+    std::string previousRoot_;
     Level& OpenItem(const char* id, const char* levelName = nullptr) {
         auto item = PlayBox::Find(id);
         if (levelName) item->levelName = levelName;
@@ -165,33 +175,22 @@ TEST_F(ExerciseFlownTest, TheHarLandsFromTheAirportLandingsStartAndWins) {
 
 TEST_F(ExerciseFlownTest, TheAirportCompetitionEndsOnItsPageWithPoints) {
     auto& level = dynamic_cast<Level_CAirportLanding&>(OpenItem("G501", "cairportlanding"));
-    // The world's own airport, with its runway ends, as its zone loads it.
-    SceneObject* approachEnd = nullptr;
-    for (int i = 0; i < 500 && !approachEnd; ++i) {
-        rt.Frame(kStep);
-        if (SceneObject* airport = rt.Find(level.airportid)) approachEnd = airport->FindInDescendants("h_ident");
-    }
-    ASSERT_NE(approachEnd, nullptr) << level.airportid << " with its runway ends";
+    SceneObject& airport = AirportObject(level.airportid);
+    Runway(airport, Vec3(0, kGround, 3000), 0);
     StartPlaying(level);
     ASSERT_NE(level.targetCylinder.get(), nullptr);
     // The start: 2 km out from the approach end, 1500 m up. Diving from there is the player's
     // art; the script joins a long final from the same side.
     const Vec3 start = Jet().transform().position();
-    const Vec3 end = approachEnd->transform().position();
-    EXPECT_NEAR(std::hypot(start.x - end.x, start.z - end.z), 2000, 10) << "less the first frames of flight";
+    EXPECT_NEAR(std::hypot(start.x - threshold_.x, start.z - threshold_.z), 2000, 10) << "less the first frames of flight";
     EXPECT_NEAR(start.y, Level_CAirportLanding::kStartHeight, 5);
-    const Vec3 down = level.runwayStart2->transform().position() - end;
-    const float heading = std::atan2(down.x, down.z) * kRad2Deg;
-    runway_.Reset(approachEnd);
-    heading_ = heading;
-    ground_ = end.y;
-    const Vec3 along = glm::normalize(Vec3(down.x, 0, down.z));
-    Jet().SetPosition(end - along * 9000.0f + Vec3(0, kCruise, 0));
-    Jet().transform().SetEulerAngles(Vec3(0, heading, 0));
-    Jet().Body()->SetVelocity(along * 110.0f);
+    EXPECT_LT(start.z, threshold_.z) << "before the approach end";
     const Vec3 mark = level.targetCylinder->transform().position();
-    EXPECT_NEAR(glm::length(mark - (end + down * 0.5f)), 0, 1) << "halfway between the runway's ends";
-    FlyTheApproach(glm::length(down) / 2);
+    EXPECT_NEAR(mark.z - threshold_.z, kLength / 2, 1) << "halfway between the runway's ends";
+    Jet().SetPosition(threshold_ + Vec3(0, kCruise, -9000));
+    Jet().transform().SetEulerAngles(Vec3(0, 0, 0));
+    Jet().Body()->SetVelocity(Vec3(0, 0, 110));
+    FlyTheApproach(kLength / 2);
     ASSERT_EQ(Master::GameState(), eGameState::WIN) << "along " << OnLine().x << " across " << OnLine().y;
     Seconds(0.2f);
     ASSERT_EQ(Page(), "Competition");
