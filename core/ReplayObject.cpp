@@ -17,12 +17,16 @@ void ReplayObject::SetReplayFrame(const ObjectFrame& Frame) {
 
 void ReplayObject::InitReplay(const ObjectFrame& Frame) { SetReplayFrame(Frame); }
 
+void ReplayObject::RecordPoseAndEvents(ObjectFrame& frame) {
+    frame.Position = transform().position();
+    frame.EulerAngles = transform().eulerAngles();
+    frame.Events = std::move(PendingReplayEvents);
+    PendingReplayEvents.clear();
+}
+
 std::unique_ptr<ObjectFrame> ReplayObject::RecordReplayFrame() {
     auto frame = std::make_unique<ObjectFrame>();
-    frame->Position = transform().position();
-    frame->EulerAngles = transform().eulerAngles();
-    frame->Events = std::move(PendingReplayEvents);
-    PendingReplayEvents.clear();
+    RecordPoseAndEvents(*frame);
     return frame;
 }
 

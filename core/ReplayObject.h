@@ -24,4 +24,8 @@ public:
 
     // Queues an event for the next frame; ignored during playback so replays record nothing.
     void AddPendingReplayEvents(const std::string& ReplayEvent);
+
+protected:
+    // Writes the world pose and the pending events (then emptied) into a frame of any kind.
+    void RecordPoseAndEvents(ObjectFrame& frame);
 };

@@ -174,10 +174,7 @@ Routine Aircraft2::ParachuteRoutine(Vec3 at, float delay) {
 
 std::unique_ptr<ObjectFrame> Aircraft2::RecordReplayFrame() {
     auto f = std::make_unique<ObjectFrameAircraft>();
-    f->Events = std::move(PendingReplayEvents);
-    PendingReplayEvents.clear();
-    f->Position = transform().position();
-    f->EulerAngles = transform().eulerAngles();
+    RecordPoseAndEvents(*f);
     // Only burners on or off can be told apart in a replay.
     f->Potenza = Shown(BurnDx.get()) || Shown(BurnSx.get()) ? 100 : 90;
     if (!sceneObject().children().empty()) f->AsseH = sceneObject().children().front()->transform().localEulerAngles().z;
@@ -199,6 +196,8 @@ void Aircraft2::PoseFrom(const ObjectFrameAircraft& f) {
 }
 
 void Aircraft2::InitReplay(const ObjectFrame& Frame) {
+    // Only the frames move it now: a body still flying its path would drift between them.
+    if (auto* body = sceneObject().GetComponent<Rigidbody>()) body->SetKinematic(true);
     const auto* f = dynamic_cast<const ObjectFrameAircraft*>(&Frame);
     if (!f) {
         ReplayObject::InitReplay(Frame);

@@ -35,10 +35,7 @@ void Aircraft3::smokeOff() {
 
 std::unique_ptr<ObjectFrame> Aircraft3::RecordReplayFrame() {
     auto f = std::make_unique<ObjectFrameAircraft>();
-    f->Events = std::move(PendingReplayEvents);
-    PendingReplayEvents.clear();
-    f->Position = transform().position();
-    f->EulerAngles = transform().eulerAngles();
+    RecordPoseAndEvents(*f);
     f->Smoke = smoke;
     return f;
 }

@@ -216,6 +216,7 @@ TEST_F(FormationTest, ReplayFramesKeepBurnersBankGearAndTheFailureOnce) {
     EXPECT_EQ(a.LandingGearState, eGearState::DOWN);
     EXPECT_NEAR(engine::DeltaAngle(0, wingman.children().front()->transform().localEulerAngles().z), -25, 1e-3);
     EXPECT_EQ(wingman.transform().position(), seek.Position);
+    EXPECT_TRUE(wingman.GetComponent<engine::Rigidbody>()->isKinematic()) << "only the frames move it";
 
     ObjectFrameAircraft blown = seek;
     blown.StatoAereo = eAereoState::ESPLOSO;
