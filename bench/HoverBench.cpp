@@ -1,5 +1,6 @@
 // Cost of a hovering vehicle: one fixed step of the F35 with its nozzles down, or of the AB 212 on
-// its collective, held at 20 m by the throttle over a runway, low enough for the downwash dust.
+// its collective (with or without its water bucket), held at 20 m by the throttle over a runway,
+// low enough for the downwash dust.
 #include <benchmark/benchmark.h>
 
 #include "cockpit/InputManager.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "missions/BambiBucket.h"
 #include "vehicles/Aircraft_AB212.h"
 #include "vehicles/Aircraft_F35.h"
 #include "vehicles/VehicleTemplates.h"
@@ -112,5 +114,28 @@ void BM_HoveringAB212FixedStep(benchmark::State& state) {
     Finish();
 }
 BENCHMARK(BM_HoveringAB212FixedStep)->Unit(benchmark::kMicrosecond);
+
+// The same hover with the water bucket on its hinge 16 m under the hook: two bodies and a joint.
+void BM_HoveringAB212WithBucketFixedStep(benchmark::State& state) {
+    Prepare();
+    {
+        HoverScene s("Aircrafts/AB212/Aircraft");
+        auto* heli = static_cast<Aircraft_AB212*>(s.vehicle);
+        heli->EnableBambiBucket();
+        BambiBucket* bucket = heli->Bucket();
+        auto hold = [&] {
+            s.hub->Potenza = engine::Clamp(
+                heli->HoverCollective(bucket->Mass()) * (1 + 0.08f * s.HeightError() - 0.25f * s.ClimbRate()), 0.0f, 1.0f);
+            s.rt.Frame(kStep);
+        };
+        for (int i = 0; i < 10 * 50; ++i) hold();
+        for (auto _ : state) hold();
+        state.SetItemsProcessed(state.iterations());
+        state.counters["height_m"] = heli->transform().position().y;
+        state.counters["line_m"] = heli->transform().position().y - bucket->transform().position().y;
+    }
+    Finish();
+}
+BENCHMARK(BM_HoveringAB212WithBucketFixedStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
