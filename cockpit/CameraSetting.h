@@ -5,10 +5,10 @@
 #include <cstdint>
 
 struct CameraSetting {
-    float MainNear = 0.5f;            // main camera clip planes, m
-    float MainFar = 20000;
+    float MainNear = 1;                   // main camera clip planes, m
+    float MainFar = 30000;
     uint32_t MainFullMask = 0xFFFFFFFFu;  // culling mask
-    float ShadowDistance = 150;           // m
-    float ShadowDistanceCockpit = 20;     // m
-    float CameraGroupMinHeight = 1;       // m
+    float ShadowDistance = 60;            // m
+    float ShadowDistanceCockpit = 1.5f;   // m; kept with the record, the cockpit sets its own
+    float CameraGroupMinHeight = 1;       // m: the chase camera's lowest without the ground ray
 };

@@ -41,9 +41,9 @@ protected:
     // press outside the box, a release). Sets the edges below.
     bool Gestures();
     // Eases the hub's pan and zoom toward the targets and hands them back to it.
-    void Relax();
+    virtual void Relax();
     // The box for the present screen size, recomputed when the window changes size.
-    void FitToScreen();
+    virtual void FitToScreen();
 
     bool dragStarted_ = false;  // this frame's gesture passed the dead zone
     bool tapped_ = false;       // this frame a press ended without a drag

@@ -2,6 +2,7 @@
 #include "cockpit/RotateAR2.h"
 
 #include <algorithm>
+#include <string>
 
 #include "cockpit/CameraSmooth.h"
 #include "core/GroundProbe.h"
@@ -20,45 +21,55 @@ Aircraft* Vehicle() {
     return level ? level->ActiveAircraft.get() : nullptr;
 }
 
-// Ahead and above distances: wider for the ships, closer once the vehicle has crashed.
-Vec2 StartOffset() {
-    Level* level = Level::ActiveLevel.get();
-    bool ship = level && level->AircraftItem && level->AircraftItem->isShip;
-    bool lost = Master::GameState() == eGameState::GAMEOVER;
-    if (ship) return lost ? Vec2(60, 20) : Vec2(80, 25);
-    return lost ? Vec2(30, 10) : Vec2(40, 12);
-}
+bool IsShip(const std::string& model) { return model == "TIRNA" || model == "BRAMEL" || model == "LINDORMA"; }
 
 }  // namespace
 
+Vec2 RotateAR2::Offsets(bool won, bool ship) {
+    if (won) return ship ? Vec2(60, 100) : Vec2(4, 20);
+    return ship ? Vec2(80, 80) : Vec2(30, 30);
+}
+
+float RotateAR2::Floor(float x, float z) {
+    // The ground probe looks down on the terrain layer: the same height a ray up from the sea
+    // finds on open ground, without missing a ground collider that reaches below the sea or
+    // meeting the vehicle itself.
+    float ground = 0;
+    if (!GroundProbe::HeightBelow(x, z, ground) || ground < 0) ground = 0;
+    return ground + kFloorMargin;
+}
+
 void RotateAR2::OnEnable() {
-    waitLeft = kStartDelay;
-    orbiting = false;
+    timeleft = kStartDelay;
+    started = false;
 }
 
 void RotateAR2::LateUpdate() {
+    const float dt = Time::deltaTime();
+    if (timeleft > 0) {
+        timeleft -= dt;
+        return;
+    }
     Aircraft* a = Vehicle();
     if (!a) return;
-    float dt = Time::deltaTime();
-    Vec3 target = a->transform().position();
-    if (!orbiting) {
-        waitLeft -= dt;
-        if (waitLeft > 0) return;
-        Vec2 off = StartOffset();
-        Vec3 ahead = a->transform().forward();
-        ahead.y = 0;
-        ahead = Normalize(ahead);
-        if (ahead == Vec3s::zero) ahead = Vec3s::forward;
-        transform().SetPosition(target + ahead * off.x + Vec3s::up * off.y);
+    const Vec3 target = a->transform().position();
+    if (!started) {
+        Level* level = Level::ActiveLevel.get();
+        const Vec2 off = Offsets(Master::GameState() == eGameState::WIN, level && IsShip(level->AircraftModel()));
+        Vec3 p = target + a->transform().forward() * off.y + Vec3s::up * off.x;
+        p.y = std::max(p.y, Floor(p.x, p.z));
+        transform().SetPosition(p);
         if (auto* chase = sceneObject().GetComponent<CameraSmooth>()) chase->SetEnabled(false);
-        orbiting = true;
+        started = true;
+        transform().LookAt(target);
+        return;
     }
     transform().RotateAround(target, Vec3s::up, kTurnRate * dt);
     Vec3 p = transform().position();
-    // Never below the terrain under the camera; the sea (height 0) where no terrain is hit.
-    float ground = 0;
-    if (!GroundProbe::HeightBelow(p.x, p.z, ground) || ground < 0) ground = 0;
-    p.y = std::max(p.y, ground + kMinHeight);
-    transform().SetPosition(p);
+    const float floor = Floor(p.x, p.z);
+    if (p.y < floor) {
+        p.y = floor;
+        transform().SetPosition(p);
+    }
     transform().LookAt(target);
 }

@@ -19,6 +19,7 @@
 #include "frontend/MenuViewStart.h"
 #include "frontend/MenuViewWin.h"
 #include "frontend/MenuViewWinA.h"
+#include "cockpit/ScreenBlurInGame.h"
 #include "frontend/ChallengerResultManager.h"
 #include "frontend/LoadingAnimation.h"
 #include "frontend/MenuWeatherManager.h"
@@ -93,6 +94,14 @@ MenuWeatherManager& WeatherPreview(SceneObject& parent, Vec2 anchor, Vec2 positi
         }
     }
     return m;
+}
+
+// The blurred snapshot of the level's view behind a page, taken each time the page opens.
+void BlurredBackground(SceneObject& body) {
+    SceneObject& o = body.CreateChild("BlurBackground");
+    auto& texture = o.AddComponent<UiTexture>();
+    texture.Stretch();
+    o.AddComponent<ScreenBlurInGame>().uiTexture.Reset(&texture);
 }
 
 Label& Title(SceneObject& frame) {
@@ -231,6 +240,7 @@ void InFlight(SceneObject& ui) {
 void Pause(SceneObject& ui) {
     SceneObject* body;
     auto& page = NewPage<MenuViewPause>(ui, "Pause", body);
+    BlurredBackground(*body);
     Sprite& shade = Box(*body, "Shade", kCentre, {0, 0}, {0, 0}, Color(0, 0, 0, 0.45f));
     shade.SetSprite("white");
     shade.Stretch();
@@ -328,6 +338,7 @@ SceneObject& ResultFrame(SceneObject& ui, const char* name, Page*& out, bool nex
     SceneObject* body;
     Page& page = NewPage<Page>(ui, name, body);
     out = &page;
+    BlurredBackground(*body);
     SceneObject& frame = Box(*body, "Frame", kCentre, {0, 0}, {1040, 640}).sceneObject();
     page.FullTitleAndNumber.Reset(&Title(frame));
     SceneObject& summary = frame.CreateChild("Summary");

@@ -36,7 +36,9 @@ int Camera::pixelHeight() const {
     int full = targetTexture ? targetTexture->height : Screen::height;
     return std::max(1, static_cast<int>(rect.height * full));
 }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / pixelHeight(); }
+float Camera::aspect() const {
+    return aspectOverride_ > 0 ? aspectOverride_ : static_cast<float>(pixelWidth()) / pixelHeight();
+}
 
 Mat4 Camera::projectionMatrix() const {
     if (orthographic) {
@@ -51,6 +53,8 @@ Mat4 Camera::worldToCameraMatrix() const {
     Vec3 eye = t.position();
     return glm::lookAtLH(eye, eye + t.forward(), t.up());
 }
+
+Mat4 Camera::cameraToWorldMatrix() const { return glm::inverse(worldToCameraMatrix()); }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     Vec4 view = worldToCameraMatrix() * Vec4(world, 1);

@@ -49,6 +49,8 @@ public:
     std::string replacementShader;
     // Drawn in order over the picture.
     std::vector<ImageEffect> imageEffects;
+    // The sun's lens flare over this camera's picture (where the sky has one).
+    bool lensFlare = true;
     // Draws only when asked (Render), not every frame.
     bool renderOnDemand = false;
     int renderRequests = 0;
@@ -59,11 +61,15 @@ public:
 
     void Render() { ++renderRequests; }
 
+    // Width over height: the picture's own unless fixed with SetAspect.
     float aspect() const;
+    void SetAspect(float widthOverHeight) { aspectOverride_ = widthOverHeight > 0 ? widthOverHeight : 0; }
+    void ResetAspect() { aspectOverride_ = 0; }
     int pixelWidth() const;
     int pixelHeight() const;
     Mat4 projectionMatrix() const;
     Mat4 worldToCameraMatrix() const;
+    Mat4 cameraToWorldMatrix() const;
 
     // Screen points are pixels from the bottom left, z is the distance in front of the camera.
     Vec3 WorldToViewportPoint(const Vec3& world) const;
@@ -75,6 +81,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    float aspectOverride_ = 0;  // 0: from the picture's size
 };
 
 }  // namespace engine

@@ -888,7 +888,7 @@ void GlRenderer::DrawCamera(Camera& cam) {
     }
     glDisable(GL_SCISSOR_TEST);
     DrawView(v, items, false);
-    if (!v.replacement) DrawLensFlare(v);
+    if (!v.replacement && cam.lensFlare) DrawLensFlare(v);
 
     if (effects) ApplyEffects(cam, effectA_.color, v.width, v.height, destFbo, vx, vy);
     if (target) {

@@ -45,6 +45,11 @@ struct Shader {
         auto it = Vectors().find(n);
         return it == Vectors().end() ? Vec4(0) : it->second;
     }
+    static void SetGlobalMatrix(const std::string& n, const Mat4& m) { Matrices()[n] = m; }
+    static Mat4 GetGlobalMatrix(const std::string& n) {
+        auto it = Matrices().find(n);
+        return it == Matrices().end() ? Mat4(1) : it->second;
+    }
     static void SetGlobalTexture(const std::string& n, const std::string& texture) { Textures()[n] = texture; }
     static std::string GetGlobalTexture(const std::string& n) {
         auto it = Textures().find(n);
@@ -55,6 +60,7 @@ struct Shader {
         Floats().clear();
         Colors().clear();
         Vectors().clear();
+        Matrices().clear();
         Textures().clear();
     }
 
@@ -70,6 +76,10 @@ private:
     static std::map<std::string, Color>& Colors() {
         static std::map<std::string, Color> c;
         return c;
+    }
+    static std::map<std::string, Mat4>& Matrices() {
+        static std::map<std::string, Mat4> m;
+        return m;
     }
     static std::map<std::string, Vec4>& Vectors() {
         static std::map<std::string, Vec4> v;

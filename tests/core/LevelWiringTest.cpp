@@ -122,10 +122,10 @@ TEST_F(LevelWiringTest, GameOverFreezesTheWreckAndTheOrbitKeepsAboveTheGround) {
     float lowest = 1e9f;
     for (int i = 0; i < 200; ++i) {
         rt.Frame(kStep);
-        if (orbit->orbiting) lowest = std::min(lowest, level.CameraGroup->transform().position().y);
+        if (orbit->started) lowest = std::min(lowest, level.CameraGroup->transform().position().y);
     }
-    EXPECT_TRUE(orbit->orbiting);
-    EXPECT_GE(lowest, top + RotateAR2::kMinHeight - 0.01f);
+    EXPECT_TRUE(orbit->started);
+    EXPECT_GE(lowest, top + RotateAR2::kFloorMargin - 0.01f);
     EXPECT_NEAR(engine::Magnitude(jet.transform().position() - wreck), 0, 0.01f);
 }
 
