@@ -11,11 +11,11 @@
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 class Camera;
-class RenderTexture;
 class UiTexture;
 }  // namespace engine
 
