@@ -70,6 +70,7 @@ public:
         Level::InitMission();
     }
     FixtureStep& Step(int i) { return static_cast<FixtureStep&>(*Steps[i]); }
+    using Level::ApplyCameraSetting;
     int initMissionCalls = 0;
 };
 

@@ -2,10 +2,12 @@
 // pause and resume, views, the two ends, the next play item and the random start.
 #include <cmath>
 
+#include "cockpit/CameraSmooth.h"
 #include "cockpit/GUIMessage.h"
 #include "cockpit/RotateAR2.h"
 #include "engine/Scene.h"
 #include "engine/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "frontend/MenuMusic.h"
@@ -302,4 +304,34 @@ TEST_F(LevelTest, TheLowestGraphicsLevelSwitchesTheLandingLightsOffAtTheFirstFra
     QualitySettings::level = savedLevel;
 }
 
+// Jets and helicopters take the first camera setting, the three ships the second, the boat the
+// third: clip planes, mask and shadow distance on the main camera, the lowest height on the chase
+// camera; an unknown vehicle leaves them as they were.
+TEST_F(LevelTest, TheCameraSettingFollowsTheVehicleClass) {
+    FixtureLevel& level = Open("0102");
+    Manager& manager = *Manager::instance;
+    for (int i = 0; i < 3; ++i)
+        manager.cameraSettings[i] = CameraSetting{1.0f + i, 1000.0f * (i + 1), 0xF0u + i, 10.0f * (i + 1), 1.5f, 2.0f + i};
+    Camera& main = *level.MainCamera->GetComponent<Camera>();
+    auto& chase = *level.CameraGroup->GetComponent<CameraSmooth>();
+    struct Case {
+        const char* vehicle;
+        int entry;
+    };
+    for (Case c : {Case{"HAR", 0}, Case{"F35", 0}, Case{"AB212", 0}, Case{"EH101", 0}, Case{"BRAMEL", 1}, Case{"TIRNA", 1},
+                   Case{"LINDORMA", 1}, Case{"ZODIAC", 2}, Case{"NOSUCH", 2}}) {
+        SCOPED_TRACE(c.vehicle);
+        Master::SetAircraft(c.vehicle);
+        level.ApplyCameraSetting();
+        const CameraSetting& s = manager.cameraSettings[c.entry];
+        EXPECT_FLOAT_EQ(main.nearClipPlane, s.MainNear);
+        EXPECT_FLOAT_EQ(main.farClipPlane, s.MainFar);
+        EXPECT_EQ(main.cullingMask, s.MainFullMask);
+        EXPECT_FLOAT_EQ(QualitySettings::shadowDistance, s.ShadowDistance);
+        EXPECT_FLOAT_EQ(chase.MinHeight, s.CameraGroupMinHeight);
+    }
+    Master::SetAircraft("HAR");
+}
+
 }  // namespace
+

@@ -2,6 +2,7 @@
 // dock commands, the game over freezing the wreck under the orbit camera, the altitude alarm, the
 // step's navigation target and the map's autopilot.
 #include <algorithm>
+#include <cmath>
 
 #include "cockpit/GUITargetMark.h"
 #include "cockpit/GUITargetMarks.h"
@@ -99,34 +100,53 @@ TEST_F(LevelWiringTest, LaunchDockAndActionLeaveAJetThatCannotUseThemAsItWas) {
 }
 
 TEST_F(LevelWiringTest, GameOverFreezesTheWreckAndTheOrbitKeepsAboveTheGround) {
-    FixtureLevel& level = FlyHarrier();
-    Aircraft& jet = *level.ActiveAircraft;
-    jet.Stato = eAereoState::COLLISIONETERRA;
-    Seconds(2.1f);
-    ASSERT_EQ(Master::GameState(), eGameState::GAMEOVER);
-    engine::Rigidbody& body = *jet.Body();
-    EXPECT_TRUE(body.isKinematic());
-    EXPECT_TRUE(body.IsSleeping());
-    const engine::Vec3 wreck = jet.transform().position();
+    // A hill under the orbit below the camera's 30 m, and one above it that lifts the camera.
+    for (float hillAboveWreck : {20.0f, 40.0f}) {
+        SCOPED_TRACE(hillAboveWreck);
+        FixtureLevel& level = FlyHarrier();
+        Aircraft& jet = *level.ActiveAircraft;
+        jet.Stato = eAereoState::COLLISIONETERRA;
+        Seconds(2.1f);
+        ASSERT_EQ(Master::GameState(), eGameState::GAMEOVER);
+        engine::Rigidbody& body = *jet.Body();
+        EXPECT_TRUE(body.isKinematic());
+        EXPECT_TRUE(body.IsSleeping());
+        const engine::Vec3 wreck = jet.transform().position();
 
-    // A hill rises under the orbit, 20 m above the wreck.
-    const float top = wreck.y + 20;
-    engine::SceneObject& hill = rt.CreateObject("hill");
-    hill.SetLayer(15);
-    hill.transform().SetPosition(engine::Vec3(wreck.x, top - 50, wreck.z));
-    hill.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(2000, 100, 2000));
-    rt.Frame(kStep);
-
-    auto* orbit = level.CameraGroup->GetComponent<RotateAR2>();
-    ASSERT_TRUE(orbit && orbit->enabled());
-    float lowest = 1e9f;
-    for (int i = 0; i < 200; ++i) {
+        const float top = wreck.y + hillAboveWreck;
+        engine::SceneObject& hill = rt.CreateObject("hill");
+        hill.SetLayer(15);
+        hill.transform().SetPosition(engine::Vec3(wreck.x, top - 50, wreck.z));
+        hill.AddComponent<engine::BoxCollider>().SetSize(engine::Vec3(2000, 100, 2000));
         rt.Frame(kStep);
-        if (orbit->started) lowest = std::min(lowest, level.CameraGroup->transform().position().y);
+
+        auto* orbit = level.CameraGroup->GetComponent<RotateAR2>();
+        ASSERT_TRUE(orbit && orbit->enabled());
+        const engine::Transform& rig = level.CameraGroup->transform();
+        float lowest = 1e9f;
+        engine::Vec3 first(0), later(0);
+        int orbiting = 0;
+        for (int i = 0; i < 200; ++i) {
+            rt.Frame(kStep);
+            if (!orbit->started) continue;
+            if (orbiting == 0) first = rig.position();
+            if (orbiting == 50) later = rig.position();
+            ++orbiting;
+            lowest = std::min(lowest, rig.position().y);
+        }
+        ASSERT_TRUE(orbit->started);
+        // 30 m ahead of the vehicle and 30 m up, or 5 m over the ground where that is higher.
+        engine::Vec3 expected = wreck + jet.transform().forward() * 30.0f + engine::Vec3(0, 30, 0);
+        expected.y = std::max(expected.y, top + RotateAR2::kFloorMargin);
+        EXPECT_LT(engine::Distance(first, expected), 0.01f);
+        EXPECT_GE(lowest, top + RotateAR2::kFloorMargin - 0.01f);
+        // A second later it has turned 30° about the wreck.
+        const engine::Vec3 a = first - wreck, b = later - wreck;
+        const float turned = std::fabs(std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z)) * engine::kRad2Deg;
+        EXPECT_NEAR(turned, 30, 0.5f);
+        EXPECT_GT(engine::Dot(rig.forward(), engine::Normalize(wreck - rig.position())), 0.999f) << "looks at the wreck";
+        EXPECT_NEAR(engine::Magnitude(jet.transform().position() - wreck), 0, 0.01f);
     }
-    EXPECT_TRUE(orbit->started);
-    EXPECT_GE(lowest, top + RotateAR2::kFloorMargin - 0.01f);
-    EXPECT_NEAR(engine::Magnitude(jet.transform().position() - wreck), 0, 0.01f);
 }
 
 TEST_F(LevelWiringTest, GoingAboveTheStepsAltitudeLimitSoundsTheSecondAlarm) {
