@@ -34,7 +34,10 @@ bool ReachMenuPage(engine::Runtime& rt, engine::Window& window, const std::strin
         rt.Frame(kFrame);
         window.SwapBuffers();
     }
-    if (rt.scene().name() != kMenuSceneName) return false;
+    if (rt.scene().name() != kMenuSceneName) {
+        std::fprintf(stderr, "ondavar: the boot page did not hand over to the menu (an update page waits)\n");
+        return false;
+    }
     // The menu's start page opens through the cross-fade; a switch before its end would be undone.
     for (int i = 0; i < 120; ++i) {
         rt.Frame(kFrame);

@@ -75,6 +75,7 @@ MenuViewHome& MenuViewHome::Build(SceneObject& ui) {
     page.SprMedal.Reset(&medal);
     page.LblGrado.Reset(&Text(rank, "LblGrado", {0, 0.5f}, {100, 0}, {270, 60}, 20));
     page.LblGrado->pivot = {0, 0.5f};
+    page.LblGrado->SetVerticalAlignment(TextVerticalAlign::Middle);
     MenuSprites::Backdrop(body, "TARANTO");
     Ref<MenuViewHome> ref(&page);
     for (const HomeButton& b : kButtons) {
