@@ -2,6 +2,8 @@
 // plays to its end, the level hears "SequenceEnded" and the flight begins on the chase view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/LevelFixture.h"
 #include "core/Manager.h"
 #include "engine/Resources.h"
@@ -27,8 +29,14 @@ TEST_F(CinematicLevelTest, TheIntroFlyOverPlaysToItsEndAndTheFlightBeginsOnTheCh
     const double start = rt.time();
     double flownAt = -1;
     bool jetFlew = false;
+    float biggestJump = 0;
+    Vec3 last = level.MainCamera->transform().position();
     for (int i = 0; i < 1500 && Master::GameState() != eGameState::PLAYING; ++i) {
         rt.Frame(kStep);
+        const Vec3 now = level.MainCamera->transform().position();
+        // After the first second's blend off the chase rig.
+        if (rt.time() - start > 1.1) biggestJump = std::max(biggestJump, engine::Distance(now, last));
+        last = now;
         if (jet && jet->GetComponent<ScriptPilot>()->enabled()) jetFlew = true;
         if (Master::GameState() == eGameState::PLAYING) flownAt = rt.time() - start;
     }
@@ -36,6 +44,7 @@ TEST_F(CinematicLevelTest, TheIntroFlyOverPlaysToItsEndAndTheFlightBeginsOnTheCh
     EXPECT_TRUE(jetFlew) << "the intro manager played the jet's own script too";
     EXPECT_GT(flownAt, 15) << "every line of the script ran";
     EXPECT_LT(flownAt, 25);
+    EXPECT_LT(biggestJump, 2) << "each shot starts where the last left the camera";
     EXPECT_EQ(level.MainCamera->transform().parent(), &level.CameraGroup->transform()) << "back on the chase rig";
     EXPECT_FALSE(Manager::instance->introSequence->activeSelf());
 }

@@ -74,6 +74,9 @@ TEST_F(SequencerTest, ScriptsEndWhenTheirLastCommandHasClosed) {
         {"a bad number is skipped like an unknown verb", "wait for:soon\nwait for:1", 1},
         {"a short vector is skipped too", "set position:1,2\nwait for:1", 1},
         {"CR LF line ends", "wait for:1\r\n\r\nwait for:1\r\n", 2},
+        {"a camera handed back with -remove does not hold the queue", "cameracapture -remove\nwait for:1", 1},
+        {"pilot_speed -remove ends the older one and itself",
+         "pilot_speed value:100 time:0\npilot_speed -remove time:1\nwait for:0.5", 1},
         {"'for' written with '=' does not close the line", "wait time:0 for=1\nwait time:2 for:0", -1},
     };
     for (const ScriptCase& c : cases) {
