@@ -42,8 +42,8 @@ std::string HelpText() {
            "  --hour H                  in the window: the sky's hour of today, UTC (0 to 24; 22 is night\n"
            "                            over Europe), for screenshots and play\n"
            "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
-           "                            (Start, InGame, MapMode, Pause, Map, Win, End, Replay; for\n"
-           "                            screenshots; MapMode is the in-flight map)\n"
+           "                            (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End, Replay;\n"
+           "                            for screenshots; MapMode is the in-flight map)\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
            "  --help                    this text\n";
 }
@@ -100,9 +100,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--menu-page") o.menuPage = v;
             if (a == "--page") {
-                static const std::vector<std::string> kPages = {"Start", "InGame", "MapMode", "Pause", "Map", "Win", "End", "Replay"};
+                static const std::vector<std::string> kPages = {"Start", "GameIntro", "InGame", "MapMode", "Pause", "Map", "Win", "End", "Replay"};
                 if (std::find(kPages.begin(), kPages.end(), v) == kPages.end())
-                    return {std::nullopt, "bad value for --page: '" + v + "' (Start, InGame, MapMode, Pause, Map, Win, End or Replay)"};
+                    return {std::nullopt, "bad value for --page: '" + v + "' (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End or Replay)"};
                 o.page = v;
             }
         } else {

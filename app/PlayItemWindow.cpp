@@ -32,6 +32,10 @@ void ReachPage(PlayItemRun& run, const std::string& page) {
     if (page.empty() || page == "Start") return;
     engine::Runtime& rt = run.runtime();
     run.PressStart();
+    if (page == "GameIntro") {
+        rt.Frames(150, PlayItemRun::kStep);  // three seconds into the intro cut-scene
+        return;
+    }
     for (int i = 0; i < 5000 && Master::GameState() != eGameState::PLAYING; ++i) rt.Frame(PlayItemRun::kStep);
     rt.Frames(100, PlayItemRun::kStep);  // two seconds of flight
     Level* level = run.level();

@@ -305,11 +305,10 @@ void Level::SetResumed() {
         if (CurrentStep) CurrentStep->DisplayStartMessage();
         SetActive(Controls, true);
         if (Recording && Manager::instance) SetActive(Manager::instance->TargetCamera, true);
-    } else if (!missionInitialised_) {
+    } else {
+        // Before the start, every resume (after the briefing, after a pause in the intro) runs the
+        // intro set-up: a random start is drawn again, a take-off step places the vehicle once.
         InitMission();
-    } else if (MenuMaster* pages = Pages()) {
-        // Paused during the intro: the intro goes on where it was.
-        pages->LoadView("GameIntro");
     }
     ScheduleBackgroundRadio();
     Master::SetPaused(false);
@@ -346,7 +345,6 @@ Routine Level::SaveTextureRoutine(std::shared_ptr<const Texture> tex, std::strin
 // ---- Intro and start ----
 
 void Level::InitMission() {
-    missionInitialised_ = true;
     Manager* manager = Manager::instance.get();
     if (manager) SetActive(manager->introSequence, true);
     Runtime& rt = Runtime::Current();
@@ -362,6 +360,7 @@ void Level::InitMission() {
     Master::SetGameState(eGameState::INTRO);
     if (MenuMaster* pages = Pages()) pages->LoadView("GameIntro");
     Iflols();
+    CancelInvoke("Iflols");
     InvokeRepeating("Iflols", 0.5f, 0.5f);
     if (InputManager* input = Input()) input->setFlaps(0);
     const auto& item = Master::SelectedPlayBox();

@@ -192,5 +192,4 @@ protected:
 
 private:
     bool ended_ = false;
-    bool missionInitialised_ = false;
 };

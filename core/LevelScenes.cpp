@@ -45,6 +45,7 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "missions/TrafficTemplates.h"
+#include "missions/levels/Level_taranto02.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -217,6 +218,7 @@ void RegisterLevelScenes() {
     Harbours::RegisterTemplates();
     ScriptedFlyBy::RegisterTemplates();
     ExerciseTemplates::Register();
+    Level_taranto02::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

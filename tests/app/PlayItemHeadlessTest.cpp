@@ -27,10 +27,10 @@ TEST(PlayItemHeadless, AnItemWithoutItsLevelNamesTheMissingTemplate) {
     const auto prefs = std::filesystem::temp_directory_path() / ("ondavar-playitem-" + std::to_string(::getpid()) + ".db");
     int rc = -1;
     const std::string out =
-        RunCommand(std::string(ONDAVAR_BIN) + " --headless --play-item 0102 --prefs " + prefs.string() + " 2>&1", rc);
+        RunCommand(std::string(ONDAVAR_BIN) + " --headless --play-item 0208 --prefs " + prefs.string() + " 2>&1", rc);
     std::filesystem::remove(prefs);
     EXPECT_EQ(WEXITSTATUS(rc), 1) << out;
-    EXPECT_NE(out.find("\"Levels/taranto02\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Levels/laspezia08\""), std::string::npos) << out;
     EXPECT_EQ(out.find("result="), std::string::npos) << out;
 }
 

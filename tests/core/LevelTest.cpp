@@ -133,7 +133,7 @@ TEST_F(LevelTest, PauseAtTheBriefingAndDuringTheIntroStartsTheMissionOnce) {
     Seconds(2);
     EXPECT_EQ(Master::GameState(), eGameState::INTRO) << "the intro stands still while paused";
     level.SetResumed();
-    EXPECT_EQ(level.initMissionCalls, 1) << "resuming the intro does not begin it again";
+    EXPECT_EQ(level.initMissionCalls, 2) << "resuming the intro runs its set-up again";
     EXPECT_EQ(Page(), "GameIntro");
     Seconds(0.6f);
     EXPECT_EQ(Master::GameState(), eGameState::PLAYING);

@@ -1,0 +1,132 @@
+// Mission 0102's table, start and scene objects.
+#include "missions/levels/Level_taranto02.h"
+
+#include "core/Master.h"
+#include "core/TargetTag.h"
+#include "core/steps/LevelStep_FlyTo.h"
+#include "core/steps/LevelStep_GearUp.h"
+#include "core/steps/LevelStep_Message.h"
+#include "core/steps/LevelStep_Recoinssance.h"
+#include "core/steps/LevelStep_TakeOff.h"
+#include "core/steps/LevelStep_ThrottleMax.h"
+#include "engine/Log.h"
+#include "engine/Registry.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/model/ModelLibrary.h"
+#include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
+#include "vehicles/Aircraft.h"
+#include "vehicles/eGearState.h"
+#include "world/TW_WorldManager.h"
+
+namespace {
+
+// The waypoint on the runway's line 8 km out towards the coast, and the ship at sea beyond it.
+struct Place {
+    const char* name;
+    float latitude, longitude, altitude;
+};
+constexpr Place kWaypoint{"WP1", 40.447f, 17.421f, 300};
+constexpr Place kShip{"SHP", 40.36f, 17.32f, 0};
+
+// A script of the level's data; a missing file leaves the sequence to its own wait.
+std::string Script(const char* name, const char* fallback) {
+    if (auto text = engine::Resources::LoadText(name)) return *text;
+    return fallback;
+}
+
+}  // namespace
+
+std::vector<MissionRow> Level_taranto02::Table(const std::string& airport) {
+    using M = MissionMessage;
+    return {
+        MissionRow::Of<LevelStep_Message>("WP1").Message(M::Key("taranto02_01")),
+        MissionRow::Of<LevelStep_ThrottleMax>("WP1").Message(M::Highlight("taranto02_09", 1, 2000, "Throttle", "up")),
+        MissionRow::Of<LevelStep_TakeOff>("WP1")
+            .Distance(1000)
+            .Briefing("msg_takeoffairbase")
+            .Message(M::Key("taranto02_02"))
+            .TakeOffFrom(airport, "h_ident"),
+        MissionRow::Of<LevelStep_GearUp>("WP1").Message(M::Highlight("taranto02_10", 1, 2000, "Gear", "gear")),
+        MissionRow::Of<LevelStep_FlyTo>("WP1")
+            .Distance(4000)
+            .Briefing("msg_flytowaypoint")
+            .Message(M::Key("taranto02_04")),
+        MissionRow::Of<LevelStep_FlyTo>("SHP")
+            .Object("SHP")
+            .Distance(2500)
+            .Briefing("msg_recognition")
+            .Message(M::Key("taranto02_06"))
+            .Audio("flyairbase"),
+        MissionRow::Of<LevelStep_Recoinssance>("SHP")
+            .Object("SHP")
+            .Distance(2000)
+            .Briefing("msg_recognition")
+            .Message(M::Key("taranto02_07"))
+            .Audio("approachrecord"),
+        MissionRow::Of<LevelStep_Message>("SHP").Object("SHP").Message(M::Key("msg_ok1")),
+        MissionRow::Of<LevelStep_Recoinssance>("SHP")
+            .Object("SHP")
+            .Distance(2000)
+            .Message(M::Key("taranto02_08"))
+            .Audio("approachrecord"),
+    };
+}
+
+void Level_taranto02::RegisterTemplate() {
+    engine::Templates::Register(kTemplate, [](engine::SceneObject& root) {
+        root.AddComponent<Level_taranto02>();
+    });
+}
+
+void Level_taranto02::Awake() {
+    // The take-off step puts the jet on its marker; until then it waits on the ground, still.
+    RandomStart = false;
+    StartSpeed = 0;
+    StartPotenza = 0;
+    StartCarrello = eGearState::DOWN;
+    introSequenceScript = Script("sequences/taranto02_intro", "wait time:0.01 for:10");
+    finalSequenceScript = Script("sequences/taranto02_final", "wait time:0.01 for:8");
+    Level_Mission::Awake();
+    const std::string airport = MissionPattern::PlayItemAirport();
+    if (!MissionPattern::LoadWorldAtAirport(*this, airport)) return;
+    PlaceSceneObjects();
+    SetUpFormation();
+    for (LevelStep* step : MissionTable::Build(*this, Table(airport)))
+        if (!step_takeoff) step_takeoff = dynamic_cast<LevelStep_TakeOff*>(step);
+}
+
+void Level_taranto02::InitMission() {
+    if (step_takeoff) step_takeoff->Init();
+    // The formation frame starts again from its slot (once the vehicle carries one).
+    if (pianrit) pianrit->SendMessage("Reset");
+    Level_Mission::InitMission();
+}
+
+void Level_taranto02::SetUpFormation() {
+    // The wingman flies in the vehicle's formation frame when the vehicle carries one; without it
+    // the mission is flown alone.
+    if (ActiveAircraft) pianrit.Reset(ActiveAircraft->sceneObject().FindInDescendants("pianrit", true));
+}
+
+void Level_taranto02::PlaceSceneObjects() {
+    TW_WorldManager* world = TW_WorldManager::instance();
+    if (!world) return;
+    engine::Transform* airs = world->Airs ? &world->Airs->transform() : nullptr;
+    auto place = [&](const Place& p) -> engine::SceneObject& {
+        engine::SceneObject& o = engine::Runtime::Current().CreateObject(p.name);
+        if (airs) o.transform().SetParent(airs, false);
+        o.transform().SetPosition(world->WorldPositionFromCoords(p.latitude, p.longitude, p.altitude));
+        auto& tag = o.AddComponent<TargetTag>();
+        tag.Name = p.name;
+        return o;
+    };
+    place(kWaypoint).GetComponent<TargetTag>()->IsWaypoint = true;
+    engine::SceneObject& ship = place(kShip);
+    ship.GetComponent<TargetTag>()->IsMainTarget = true;
+    engine::SceneObject& model = ship.CreateChild("Model");
+    if (!engine::ModelLibrary::InstantiateInto(model, "models/TIRNA.glb"))
+        engine::Log::Warning("mission 0102: the ship's model is missing; the ship is a target only");
+}

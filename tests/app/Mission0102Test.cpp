@@ -1,0 +1,146 @@
+// Mission 0102 in its real level scene over the world data: its steps are its table, the intro
+// ends with "SequenceEnded" and starts the mission, and the HAR flown on scripted keys through
+// the input hub gets through the opening message, the throttle, the take-off from the short
+// take-off spot, the gear and the flight to the waypoint.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <unistd.h>
+
+#include "../support/ScriptedInput.h"
+#include "app/Options.h"
+#include "app/PlayItemRun.h"
+#include "app/Startup.h"
+#include "cockpit/InputKeys.h"
+#include "core/LevelStep.h"
+#include "core/Master.h"
+#include "core/PlayBox.h"
+#include "core/TextMessageEntity.h"
+#include "core/steps/LevelStep_TakeOff.h"
+#include "engine/Behaviour.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "missions/levels/Level_taranto02.h"
+#include "missions/levels/MissionTable.h"
+#include "vehicles/Aircraft.h"
+#include "world/TW_Main.h"
+
+namespace {
+
+// Counts the intro's end notice where the level receives it.
+class SequenceEndCounter : public engine::Behaviour {
+public:
+    void Awake() override {
+        AnswerMessage("SequenceEnded", [this] { ++count; });
+    }
+    int count = 0;
+};
+
+struct Mission0102Test : ::testing::Test {
+    std::filesystem::path prefs;
+    void SetUp() override {
+        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
+            GTEST_SKIP() << "the height images are made by scripts/setup";
+        prefs = std::filesystem::temp_directory_path() / ("ondavar-0102-" + std::to_string(::getpid()) + ".db");
+        app::Options o;
+        o.prefsFile = prefs.string();
+        ASSERT_TRUE(app::Startup(o));
+        engine::Log::SetQuiet(true);
+        engine::Input::Reset();
+        InputKeys::Unload();
+        Master::ResetForTests();
+        TW_Main::Reset();
+        Master::EnsureStarted();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        InputKeys::Unload();
+        Master::ResetForTests();
+        TW_Main::Reset();
+        engine::Prefs::Use(nullptr);
+        engine::Log::SetQuiet(false);
+        if (!prefs.empty()) std::filesystem::remove(prefs);
+    }
+};
+
+TEST_F(Mission0102Test, TheStepsAreTheTable) {
+    app::PlayItemRun run;
+    ASSERT_EQ(run.Open("0102", false), "");
+    auto* level = dynamic_cast<Level_taranto02*>(run.level());
+    ASSERT_NE(level, nullptr);
+    const std::vector<MissionRow> table = Level_taranto02::Table("LIBG");
+    ASSERT_EQ(level->Steps.size(), 9u);
+    for (size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LevelStep& step = *level->Steps[i];
+        const std::unique_ptr<LevelStep> kind = table[i].kind();
+        EXPECT_EQ(typeid(step), typeid(*kind));
+        EXPECT_EQ(step.TargetName, table[i].target);
+        EXPECT_EQ(step.Distance, table[i].distance);
+        EXPECT_EQ(step.AudioClipName, table[i].audio);
+        EXPECT_EQ(static_cast<bool>(step.TargetGO), !table[i].object.empty()) << "objects found when the level is built";
+        ASSERT_TRUE(step.Message);
+        EXPECT_FALSE(step.Message->text.empty()) << "every message has its text";
+    }
+    EXPECT_EQ(level->step_takeoff, level->Steps[2].get());
+    EXPECT_EQ(level->step_takeoff->AirportID, "LIBG");
+    EXPECT_EQ(level->step_takeoff->StartFrom, "h_ident");
+    EXPECT_EQ(level->Steps[1]->Message->evidenceTargetName, "Throttle");
+    EXPECT_EQ(level->Steps[3]->Message->evidenceVerb, "gear");
+}
+
+TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
+    app::PlayItemRun run;
+    ASSERT_EQ(run.Open("0102", false), "");
+    Level* level = run.level();
+    auto& ends = level->sceneObject().AddComponent<SequenceEndCounter>();
+    run.PressStart();
+    Aircraft& har = *level->ActiveAircraft;
+    const engine::Vec3 start = har.transform().position();
+    EXPECT_EQ(har.Stato, eAereoState::ATERRA) << "on the take-off spot from the intro on";
+    for (int i = 0; i < 3000 && Master::GameState() != eGameState::PLAYING; ++i) run.runtime().Frame(app::PlayItemRun::kStep);
+    ASSERT_EQ(Master::GameState(), eGameState::PLAYING);
+    EXPECT_EQ(ends.count, 1) << "the intro ended with its notice";
+    EXPECT_LT(engine::Distance(har.transform().position(), start), 1) << "the take-off step placed the jet once";
+
+    const std::string throttleUp(engine::KeyCode::KeyName(InputKeys::KeyThrottleUp()));
+    const std::string gear(engine::KeyCode::KeyName(InputKeys::KeyGear()));
+    const std::string flapsDown(engine::KeyCode::KeyName(InputKeys::KeyFlapsDown()));
+    ScriptedInput script(run.runtime());
+    script.EachFrame([] { engine::Input::TiltFromAxes(); });
+    // A short take-off: flaps, full throttle, the nozzles to 45 degrees with the nozzle button
+    // once rolling fast, the stick back, then the nozzles aft again (two more presses) and the
+    // gear up in the climb.
+    const std::string nozzles(engine::KeyCode::KeyName(InputKeys::KeyVertical()));
+    script.Tap(12, flapsDown)
+        .Key(14, throttleUp, true)
+        .Key(16, throttleUp, false)
+        .Tap(26, nozzles)
+        .Key(30, "down", true)
+        .Key(33, "down", false)
+        .Tap(42, nozzles)
+        .Tap(42.4, nozzles)
+        .Tap(46, gear);
+    for (int second = 0; second < 120 && level->CurrentStepIndex < 5 && !har.Crashed(); ++second) script.Run(1);
+    EXPECT_FALSE(har.Crashed());
+    EXPECT_GE(level->CurrentStepIndex, 5) << "steps 0 to 4 done; at step " << level->CurrentStepIndex << ", "
+                                          << har.Altitude << " m, " << har.Velocita << " m/s";
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(level->Steps[i]->Accomplished) << i;
+}
+
+TEST_F(Mission0102Test, AnAirportMissingFromTheWorldStopsTheStartWithItsName) {
+    Master::EnsureStarted();
+    auto item = PlayBox::Find("0102");
+    ASSERT_TRUE(item);
+    item->AirportIdent = "XXXX";
+    app::PlayItemRun run;
+    const std::string error = run.Start("0102");
+    EXPECT_NE(error.find("\"XXXX\""), std::string::npos) << error;
+}
+
+}  // namespace
