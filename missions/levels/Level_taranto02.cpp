@@ -1,6 +1,7 @@
 // Mission 0102's table, start and scene objects.
 #include "missions/levels/Level_taranto02.h"
 
+#include "core/Manager.h"
 #include "core/Master.h"
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
@@ -15,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/model/ModelLibrary.h"
+#include "missions/ScriptedFlyBy.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
@@ -30,6 +32,9 @@ struct Place {
 };
 constexpr Place kWaypoint{"WP1", 40.447f, 17.421f, 300};
 constexpr Place kShip{"SHP", 40.36f, 17.32f, 0};
+
+// Where the intro's fly-by jet starts from the jet on its spot: metres behind, to the right, above.
+constexpr float kFlyByBehind = 700, kFlyBySide = 60, kFlyByHeight = 50;
 
 // A script of the level's data; a missing file leaves the sequence to its own wait.
 std::string Script(const char* name, const char* fallback) {
@@ -87,8 +92,8 @@ void Level_taranto02::Awake() {
     StartSpeed = 0;
     StartPotenza = 0;
     StartCarrello = eGearState::DOWN;
-    introSequenceScript = Script("sequences/taranto02_intro", "wait time:0.01 for:10");
-    finalSequenceScript = Script("sequences/taranto02_final", "wait time:0.01 for:8");
+    introSequenceScript = Script("sequences/intro_flyover", "wait for:10");
+    finalSequenceScript = Script("sequences/final_orbit", "wait for:8");
     Level_Mission::Awake();
     const std::string airport = MissionPattern::PlayItemAirport();
     if (!MissionPattern::LoadWorldAtAirport(*this, airport)) return;
@@ -102,7 +107,20 @@ void Level_taranto02::InitMission() {
     if (step_takeoff) step_takeoff->Init();
     // The formation frame starts again from its slot (once the vehicle carries one).
     if (pianrit) pianrit->SendMessage("Reset");
+    AddFlyBy();
     Level_Mission::InitMission();
+}
+
+void Level_taranto02::AddFlyBy() {
+    Manager* manager = Manager::instance.get();
+    if (FlyBy || !manager || !manager->introSequence || !ActiveAircraft) return;
+    // Low over the runway behind the jet on its spot, on the runway's heading, so that it sweeps
+    // past the intro camera beside the jet.
+    const engine::Transform& spot = ActiveAircraft->transform();
+    const engine::Vec3 start = spot.position() - spot.forward() * kFlyByBehind + spot.right() * kFlyBySide +
+                               engine::Vec3(0, kFlyByHeight, 0);
+    FlyBy.Reset(ScriptedFlyBy::AddToSequence(*manager->introSequence, ScriptedFlyBy::kTemplateHAR, start,
+                                             spot.eulerAngles().y));
 }
 
 void Level_taranto02::SetUpFormation() {

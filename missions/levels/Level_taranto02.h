@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::SceneObject> Wingman2;  // the wingman's aircraft, placed by the formation
     LevelStep_TakeOff* step_takeoff = nullptr;  // owned by Steps; set up early by InitMission
     engine::Ref<engine::SceneObject> pianrit;   // the formation frame's object, when the vehicle carries one
+    engine::Ref<engine::SceneObject> FlyBy;     // the jet that sweeps past in the intro
 
     // The mission's steps; the take-off starts at the airport's marker "h_ident".
     static std::vector<MissionRow> Table(const std::string& airport);
@@ -35,4 +36,5 @@ public:
 private:
     void SetUpFormation();
     void PlaceSceneObjects();
+    void AddFlyBy();
 };
