@@ -23,9 +23,6 @@ namespace {
 // The terrain places airport roots this far below sea level.
 constexpr float kRootDepth = 1128;
 constexpr int kGroundLayer = 15;
-// Start markers: metres from the runway's threshold along its centre line.
-constexpr float kThresholdStart = 60;
-constexpr float kShortStart = 400;
 
 void AddAid(SceneObject& runway, const std::string& ident, int order, float z, float yaw, float heading) {
     SceneObject& o = runway.CreateChild("ILS_" + std::to_string(order));
@@ -71,15 +68,6 @@ void TW_AirportTemplate::Build(SceneObject& root, const TW_Airport& airport) {
     auto& surfaceBox = surface.AddComponent<engine::BoxCollider>();
     surfaceBox.SetSize(Vec3(kRunwayWidth, 2, length));
     surfaceBox.SetCenter(Vec3(0, -1, 0));
-
-    // The start markers on the runway's centre line, facing along it: "l_ident" at the threshold
-    // for a take-off roll, "h_ident" a little further on for a short or vertical take-off.
-    for (const auto& [marker, along] : {std::pair{"l_ident", kThresholdStart}, std::pair{"h_ident", kShortStart}}) {
-        SceneObject& m = container.CreateChild(marker);
-        m.transform().SetLocalPosition(glm::angleAxis(heading * engine::kDeg2Rad, engine::Vec3s::up) *
-                                       Vec3(0, 0, -length / 2 + along));
-        m.transform().SetLocalEulerAngles(Vec3(0, heading, 0));
-    }
 
     const float aid = length / 2 - std::min(kTouchdownZone, length / 4);
     AddAid(zone, airport.Ident, 0, -aid, 0, heading);

@@ -1,6 +1,8 @@
 // Mission 0102's table, start and scene objects.
 #include "missions/levels/Level_taranto02.h"
 
+#include <cmath>
+
 #include "core/Manager.h"
 #include "core/Master.h"
 #include "core/TargetTag.h"
@@ -25,7 +27,8 @@
 
 namespace {
 
-// The waypoint on the runway's line 8 km out towards the coast, and the ship at sea beyond it.
+// The waypoint on the runway's line 8 km out from its end "h_ident" towards the coast, and the
+// ship at sea beyond it.
 struct Place {
     const char* name;
     float latitude, longitude, altitude;
@@ -104,11 +107,26 @@ void Level_taranto02::Awake() {
 }
 
 void Level_taranto02::InitMission() {
-    if (step_takeoff) step_takeoff->Init();
+    if (step_takeoff && !step_takeoff->initialized) {
+        step_takeoff->Init();
+        LineUpOnRunway();
+    }
     // The formation frame starts again from its slot (once the vehicle carries one).
     if (pianrit) pianrit->SendMessage("Reset");
     AddFlyBy();
     Level_Mission::InitMission();
+}
+
+void Level_taranto02::LineUpOnRunway() {
+    // The runway end "h_ident" looks out along the approach; the jet turns round on it to face
+    // the other end "l_ident", down the whole length of the runway.
+    engine::SceneObject* airport = engine::Runtime::Current().Find(step_takeoff->AirportID);
+    engine::SceneObject* far = airport ? Master::FindGO(*airport, "l_ident") : nullptr;
+    if (!far || !ActiveAircraft) return;
+    const engine::Vec3 d = far->transform().position() - ActiveAircraft->transform().position();
+    if (d.x == 0 && d.z == 0) return;
+    step_takeoff->StartAngle = std::atan2(d.x, d.z) * engine::kRad2Deg;
+    ActiveAircraft->transform().SetEulerAngles(engine::Vec3(0, step_takeoff->StartAngle, 0));
 }
 
 void Level_taranto02::AddFlyBy() {

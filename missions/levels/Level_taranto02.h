@@ -1,4 +1,4 @@
-// Mission 0102: the jet tutorial with a wingman. From Grottaglie's short take-off spot the HAR
+// Mission 0102: the jet tutorial with a wingman. From the end of Grottaglie's runway the HAR
 // opens the throttle, takes off, raises the gear, flies to the coast and films a ship twice.
 #pragma once
 
@@ -37,4 +37,5 @@ private:
     void SetUpFormation();
     void PlaceSceneObjects();
     void AddFlyBy();
+    void LineUpOnRunway();
 };

@@ -41,6 +41,17 @@ bool MissionPattern::LoadWorldAtAirport(Level& level, const std::string& ident) 
     return true;
 }
 
+void MissionPattern::PlaceAtStartPose(Level& level) {
+    Aircraft* a = level.ActiveAircraft.get();
+    if (!a) return;
+    a->SetPosition(engine::Vec3(level.StartX, level.StartY, level.StartZ));
+    a->transform().SetEulerAngles(engine::Vec3(0, level.StartRotationY, 0));
+}
+
+void MissionPattern::Moor(Level& level) {
+    if (Aircraft* a = level.ActiveAircraft.get()) a->Dock();
+}
+
 bool MissionPattern::BerthStart(Level& level, const std::string& berth) {
     Aircraft* a = level.ActiveAircraft.get();
     engine::SceneObject* dock = engine::Runtime::Current().Find(berth);

@@ -27,6 +27,12 @@ public:
     // is returned.
     static bool LoadWorldAtAirport(Level& level, const std::string& ident);
 
+    // The fixed start pose of the level template: the vehicle at (StartX, StartY, StartZ) facing
+    // StartRotationY, put there again on every call (intro set-up or start of play).
+    static void PlaceAtStartPose(Level& level);
+    // A ship's start at its berth: moored after the base start of play.
+    static void Moor(Level& level);
+
     // Ship departures: the vehicle at its own RefuelOffset taken in the frame of the object named
     // berth ("DK1"), with the berth's angles; false (logged) without the berth.
     static bool BerthStart(Level& level, const std::string& berth = "DK1");

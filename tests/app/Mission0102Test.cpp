@@ -113,9 +113,9 @@ TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
     const std::string flapsDown(engine::KeyCode::KeyName(InputKeys::KeyFlapsDown()));
     ScriptedInput script(run.runtime());
     script.EachFrame([] { engine::Input::TiltFromAxes(); });
-    // A short take-off: flaps, full throttle, the nozzles to 45 degrees with the nozzle button
-    // once rolling fast, the stick back, then the nozzles aft again (two more presses) and the
-    // gear up in the climb.
+    // A short take-off down the runway: flaps, full throttle, the nozzles to 45 degrees with the
+    // nozzle button once rolling fast, the stick back, then the nozzles aft again (two more
+    // presses) and the gear up in the climb.
     const std::string nozzles(engine::KeyCode::KeyName(InputKeys::KeyVertical()));
     script.Tap(12, flapsDown)
         .Key(14, throttleUp, true)
