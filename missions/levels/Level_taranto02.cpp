@@ -17,8 +17,10 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/model/ModelLibrary.h"
+#include "missions/Formation.h"
 #include "missions/ScriptedFlyBy.h"
+#include "missions/TrafficTemplates.h"
+#include "missions/pianrit.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
@@ -35,6 +37,7 @@ struct Place {
 };
 constexpr Place kWaypoint{"WP1", 40.447f, 17.421f, 300};
 constexpr Place kShip{"SHP", 40.36f, 17.32f, 0};
+constexpr float kShipCourse = 200;  // degrees: out into the gulf, away from the coast
 
 // Where the intro's fly-by jet starts from the jet on its spot: metres behind, to the right, above.
 constexpr float kFlyByBehind = 700, kFlyBySide = 60, kFlyByHeight = 50;
@@ -112,7 +115,7 @@ void Level_taranto02::InitMission() {
         LineUpOnRunway();
     }
     // The formation frame starts again from its slot (once the vehicle carries one).
-    if (pianrit) pianrit->SendMessage("Reset");
+    if (pianrit) pianrit->Reset();
     AddFlyBy();
     Level_Mission::InitMission();
 }
@@ -142,9 +145,11 @@ void Level_taranto02::AddFlyBy() {
 }
 
 void Level_taranto02::SetUpFormation() {
-    // The wingman flies in the vehicle's formation frame when the vehicle carries one; without it
-    // the mission is flown alone.
-    if (ActiveAircraft) pianrit.Reset(ActiveAircraft->sceneObject().FindInDescendants("pianrit", true));
+    if (!ActiveAircraft) return;
+    Wingman2.Reset(engine::Runtime::Current().Instantiate(TrafficTemplates::kHarWingman));
+    if (Wingman2) Wingman2->SetName("Wingman2");
+    // Without a formation on the vehicle the mission is flown alone (logged).
+    pianrit.Reset(Formation::Setup(ActiveAircraft->sceneObject(), Wingman2.get()));
 }
 
 void Level_taranto02::PlaceSceneObjects() {
@@ -160,9 +165,18 @@ void Level_taranto02::PlaceSceneObjects() {
         return o;
     };
     place(kWaypoint).GetComponent<TargetTag>()->IsWaypoint = true;
-    engine::SceneObject& ship = place(kShip);
-    ship.GetComponent<TargetTag>()->IsMainTarget = true;
-    engine::SceneObject& model = ship.CreateChild("Model");
-    if (!engine::ModelLibrary::InstantiateInto(model, "models/TIRNA.glb"))
-        engine::Log::Warning("mission 0102: the ship's model is missing; the ship is a target only");
+    // The ship steams out to sea along its path; the steps name and film the ship itself.
+    engine::SceneObject* route = engine::Runtime::Current().Instantiate(TrafficTemplates::kShipOnPath, airs);
+    engine::SceneObject* ship = route ? route->FindChild(TrafficTemplates::kShipName) : nullptr;
+    if (!ship) {
+        engine::Log::Warning("mission 0102: no ship on a path; the ship is a fixed target");
+        place(kShip).GetComponent<TargetTag>()->IsMainTarget = true;
+        return;
+    }
+    route->transform().SetPosition(world->WorldPositionFromCoords(kShip.latitude, kShip.longitude, kShip.altitude));
+    route->transform().SetEulerAngles(engine::Vec3(0, kShipCourse, 0));
+    ship->SetName(kShip.name);
+    auto& tag = ship->AddComponent<TargetTag>();
+    tag.Name = kShip.name;
+    tag.IsMainTarget = true;
 }

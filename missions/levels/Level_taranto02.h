@@ -13,6 +13,7 @@ class SceneObject;
 }  // namespace engine
 
 class LevelStep_TakeOff;
+class pianrit;
 struct MissionRow;
 
 class Level_taranto02 : public Level_Mission {
@@ -21,7 +22,7 @@ public:
 
     engine::Ref<engine::SceneObject> Wingman2;  // the wingman's aircraft, placed by the formation
     LevelStep_TakeOff* step_takeoff = nullptr;  // owned by Steps; set up early by InitMission
-    engine::Ref<engine::SceneObject> pianrit;   // the formation frame's object, when the vehicle carries one
+    engine::Ref<::pianrit> pianrit;             // the formation frame the wingman flies in
     engine::Ref<engine::SceneObject> FlyBy;     // the jet that sweeps past in the intro
 
     // The mission's steps; the take-off starts at the airport's marker "h_ident".

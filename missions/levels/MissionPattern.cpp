@@ -99,7 +99,7 @@ void MissionPattern::Pin(Level& level, engine::Transform& spot, const engine::Ve
 }
 
 void MissionPattern::FollowEnd(Level& level, const std::string& key) {
-    if (Master::Replay() || !level.GUIMessage) return;
+    if (key.empty() || Master::Replay() || !level.GUIMessage) return;
     level.GUIMessage->DisplayMessage(engine::Localization::Get(key), kFollowEndSeconds);
 }
 

@@ -25,6 +25,7 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "missions/TrajectoryControllerSimple.h"
 #include "missions/levels/Level_taranto02.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
@@ -92,6 +93,8 @@ TEST_F(Mission0102Test, TheStepsAreTheTable) {
     EXPECT_EQ(level->step_takeoff->StartFrom, "h_ident");
     EXPECT_EQ(level->Steps[1]->Message->evidenceTargetName, "Throttle");
     EXPECT_EQ(level->Steps[3]->Message->evidenceVerb, "gear");
+    EXPECT_NE(level->Steps[5]->TargetGO->GetComponent<TrajectoryControllerSimple>(), nullptr)
+        << "the ship to film is under way on its path";
 }
 
 TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
@@ -131,6 +134,10 @@ TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
     EXPECT_GE(level->CurrentStepIndex, 5) << "steps 0 to 4 done; at step " << level->CurrentStepIndex << ", "
                                           << har.Altitude << " m, " << har.Velocita << " m/s";
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(level->Steps[i]->Accomplished) << i;
+    auto* mission = dynamic_cast<Level_taranto02*>(level);
+    ASSERT_TRUE(mission && mission->Wingman2);
+    EXPECT_LT(engine::Distance(mission->Wingman2->transform().position(), har.transform().position()), 40)
+        << "the wingman flies in its slot beside the jet";
 }
 
 TEST_F(Mission0102Test, AnAirportMissingFromTheWorldStopsTheStartWithItsName) {
