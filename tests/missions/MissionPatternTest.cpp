@@ -1,6 +1,7 @@
 // The rules every concrete level shares, in the level scene: the relative random start drawn
 // again on every intro resume and always 2 to 3 km out, the FollowEnd text kept out of replays,
-// FollowCompleted acting only on a follow step, and a missing airport stopping the start.
+// FollowCompleted acting only on a follow step, a missing airport stopping the start, the
+// vehicle riding its spot on a moving ship and the berth start.
 #include <cmath>
 #include <memory>
 
@@ -143,6 +144,32 @@ TEST_F(MissionPatternTest, FollowCompletedActsOnlyOnAFollowStep) {
 TEST_F(MissionPatternTest, AnAirportMissingFromTheWorldStopsTheStart) {
     EXPECT_FALSE(MissionPattern::LoadWorldAtAirport(*level, "ZZZZ"));
     EXPECT_NE(level->StartError.find("\"ZZZZ\""), std::string::npos) << level->StartError;
+}
+
+TEST_F(MissionPatternTest, TheVehicleRidesItsSpotOnAMovingShipAndStartsAtItsBerth) {
+    Aircraft& a = *level->ActiveAircraft;
+    SceneObject& spot = rt.CreateObject("lnd1");
+    spot.transform().SetPosition(Vec3(100, 10, 200));
+    spot.transform().SetEulerAngles(Vec3(0, 90, 0));
+    a.SetPosition(Vec3(103, 15, 196));
+    a.transform().SetEulerAngles(Vec3(5, 40, 0));
+    const Vec3 offset = MissionPattern::PinOffset(*level, spot.transform());
+    EXPECT_NEAR(std::fmod(a.transform().eulerAngles().y + 180, 360.0f) - 180, 0, 1e-3) << "the heading turns to 0";
+    EXPECT_NEAR(a.transform().eulerAngles().x, 5, 1e-3) << "the pitch is kept";
+    // The ship sails on and turns: the vehicle stays on the same point of its deck.
+    spot.transform().SetPosition(Vec3(400, 10, -50));
+    spot.transform().SetEulerAngles(Vec3(0, 180, 0));
+    MissionPattern::Pin(*level, spot.transform(), offset);
+    EXPECT_LT(Distance(a.transform().position(), Vec3(396, 15, -53)), 1e-2);
+
+    SceneObject& berth = rt.CreateObject("DK1");
+    berth.transform().SetPosition(Vec3(-500, 2, 80));
+    berth.transform().SetEulerAngles(Vec3(0, 270, 0));
+    a.RefuelOffset = Vec3(0, 3, 10);
+    ASSERT_TRUE(MissionPattern::BerthStart(*level));
+    EXPECT_LT(Distance(a.transform().position(), Vec3(-510, 5, 80)), 1e-2) << "the offset in the berth's frame";
+    EXPECT_NEAR(a.transform().eulerAngles().y, 270, 1e-3);
+    EXPECT_FALSE(MissionPattern::BerthStart(*level, "NOBERTH"));
 }
 
 }  // namespace
