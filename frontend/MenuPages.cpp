@@ -16,6 +16,8 @@
 #include "frontend/MenuViewReset.h"
 #include "frontend/MenuViewScenario.h"
 #include "frontend/MenuViewScenarios.h"
+#include "frontend/MenuViewSim.h"
+#include "frontend/MenuViewVR.h"
 #include "frontend/MenuViewUpdate.h"
 #include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
@@ -121,6 +123,8 @@ const PageBuilder kMenuPages[] = {
     [](SceneObject& ui) { MenuViewHangar::BuildAll(ui); },
     [](SceneObject& ui) { MenuViewScenarios::Build(ui); },
     [](SceneObject& ui) { MenuViewScenario::BuildAll(ui); },
+    [](SceneObject& ui) { MenuViewSim::Build(ui); },
+    [](SceneObject& ui) { MenuViewVR::Build(ui); },
     Contents,
     Meteo,
 };
