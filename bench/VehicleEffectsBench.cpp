@@ -8,11 +8,6 @@
 #include <memory>
 
 #include "cockpit/InputManager.h"
-#include "core/Master.h"
-#include "engine/DeviceInfo.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,25 +20,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "vehicles/Aircraft.h"
-#include "vehicles/VehicleTemplates.h"
+#include "QuietGame.h"
 
 namespace {
 
 struct HoverScene {
+    QuietGame game;  // made before the runtime, undone after it
     engine::Runtime rt;
     Aircraft* heli = nullptr;
     engine::ParticleSystem* wash = nullptr;
 
     HoverScene() {
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::DeviceFacts facts;
-        facts.systemLanguage = "English";
-        engine::DeviceInfo::UseFake(facts);
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        VehicleTemplates::Register();
-        Master::SetGameState(eGameState::PLAYING);
         InputManager& hub = rt.CreateObject("InputManager").AddComponent<InputManager>();
         hub.Potenza = 0.6f;
         engine::SceneObject& ground = rt.CreateObject("Ground");
@@ -58,10 +45,6 @@ struct HoverScene {
         go->GetComponent<engine::Rigidbody>()->SetKinematic(true);
         wash = go->FindChild("VerticalDust")->GetComponent<engine::ParticleSystem>();
         rt.Frames(200, 1.0f / 60);  // the wash fills up to its steady count
-    }
-    ~HoverScene() {
-        Master::ResetForTests();
-        engine::Log::SetQuiet(false);
     }
 };
 
@@ -78,12 +61,13 @@ BENCHMARK(BM_RotorWashFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Drawn frames at 1280×720 from a chase camera, with and without the wash's particles.
 void BM_RotorWashDrawnFrame(benchmark::State& state) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    HoverScene s;
+    // The window outlives the scene: the renderer frees its buffers in the window's context.
     auto window = engine::Window::Open("bench", 1280, 720);
     if (!window) {
         state.SkipWithError("no OpenGL window");
         return;
     }
+    HoverScene s;
     auto& gl = s.rt.System<engine::GlRenderer>();
     if (!gl.Init()) {
         state.SkipWithError("no OpenGL");

@@ -30,26 +30,11 @@
 #include "vehicles/ShadowFollow.h"
 #include "vehicles/VehicleTemplates.h"
 #include "world/TTreeManager.h"
+#include "QuietGame.h"
 
 namespace {
 
-struct Quiet {
-    Quiet() {
-        engine::Log::SetQuiet(true);
-        Master::ResetForTests();
-        engine::Prefs::Use(engine::PreferencesStore::OpenInMemory());
-        engine::DeviceFacts facts;
-        facts.systemLanguage = "English";
-        engine::DeviceInfo::UseFake(facts);
-        engine::Resources::SetRoot(ONDAVAR_DATA_DIR);
-        VehicleTemplates::Register();
-        Master::SetGameState(eGameState::PLAYING);
-    }
-    ~Quiet() {
-        Master::ResetForTests();
-        engine::Log::SetQuiet(false);
-    }
-};
+using Quiet = QuietGame;
 
 struct Jet {
     Quiet quiet;

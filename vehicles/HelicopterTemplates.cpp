@@ -182,17 +182,18 @@ void BuildGround(SceneObject& root, Aircraft& a, const HeliSpec& s) {
 
 // The dust (over land) or spray (over the sea) the rotor's downwash raises under a low hover.
 void AddRotorWash(SceneObject& root) {
-    auto& wash = Particles(root, "VerticalDust", true, 150);
+    auto& wash = Particles(root, "VerticalDust", true, 80);
     // Blown out every way from under the rotor, the part that would go into the surface lifted
     // back up by the air that rises off it.
-    wash.startLifetime = 2.5f;
+    wash.startLifetime = 2;
     wash.startSpeed = 7;
     wash.spreadAngle = 180;
     wash.initialVelocity = Vec3(0, 3.5f, 0);
     wash.shapeRadius = 4;
     wash.drag = 0.8f;
     wash.endSizeFactor = 5;
-    wash.maxParticles = 600;
+    // Few and big: on a software renderer the blending of what they cover is the cost.
+    wash.maxParticles = 300;
     auto& eli = wash.sceneObject().AddComponent<VerticalDustEli>();
     eli.layermask |= 1 << VerticalDustEli::kWaterLayer;
     eli.dust = std::make_shared<engine::Material>();
