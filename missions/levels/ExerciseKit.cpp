@@ -12,7 +12,13 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "core/steps/LevelStep_FlyTo.h"
+#include "core/steps/LevelStep_LandingAirbase.h"
+#include "core/steps/LevelStep_LandingCarrier.h"
+#include "core/steps/LevelStep_LandingNear.h"
+#include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
+#include "missions/levels/MissionTable.h"
 #include "world/TW_Main.h"
 
 namespace ExerciseKit {
@@ -42,6 +48,50 @@ void RelativeStart(Level& level, engine::SceneObject& reference, float distanceM
                    const std::function<float(engine::Random&)>& altitude) {
     level.setChallengerPosition(reference.transform(), MissionPattern::DrawRelativeStart(engine::Random::Global(), distanceMin,
                                                                                          distanceMax, altitude));
+}
+
+std::string BuildAirportLanding(Level& level) {
+    auto scenario = Scenario();
+    std::string airportid = scenario ? scenario->GetRandomAirport() : PlayItemAirport();
+    MissionPattern::LoadWorldAtAirport(level, airportid);
+    using M = MissionMessage;
+    MissionTable::Build(level, {
+        MissionRow::Of<LevelStep_FlyTo>(airportid).Distance(5000).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
+        MissionRow::Of<LevelStep_LandingAirbase>(airportid).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+    });
+    return airportid;
+}
+
+void BuildCarrierLanding(Level& level) {
+    MissionPattern::LoadWorldAtAirport(level, TW_Main::DefaultAirport);
+    using M = MissionMessage;
+    MissionTable::Build(level, {
+        MissionRow::Of<LevelStep_FlyTo>("CAR").Object("Carrier").Distance(1000).Briefing("msg_flytocarrier")
+            .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
+        MissionRow::Of<LevelStep_LandingCarrier>("CAR").Object("Carrier").Briefing("msg_landoncarrier")
+            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
+    });
+}
+
+engine::SceneObject* BuildPadLanding(Level& level, std::string& airportsheli, float flyToDistance) {
+    auto scenario = Scenario();
+    airportsheli = scenario ? scenario->GetRandomAirportHeli() : "";
+    MissionPattern::LoadWorldAtAirport(level, scenario ? scenario->GetRandomAirport() : PlayItemAirport());
+    ExerciseTemplates::AddPads(level.sceneObject());
+    engine::Ref<engine::SceneObject> pad(ExerciseTemplates::Pad(level.sceneObject(), airportsheli));
+    using M = MissionMessage;
+    MissionTable::Build(level, {
+        MissionRow::Of<LevelStep_FlyTo>(airportsheli).Distance(flyToDistance).Briefing("msg_flytoairbase")
+            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase").SetUp([pad](LevelStep& s) { s.TargetGO = pad; }),
+        MissionRow::Of<LevelStep_LandingNear>(airportsheli).Distance(40).Briefing("msg_landonairbase")
+            .Message(M::Key("msg_clearedland")).Audio("landairbase").SetUp([pad](LevelStep& s) {
+                s.TargetGO = pad;
+                static_cast<LevelStep_LandingNear&>(s).LandingNearTarget = pad;
+            }),
+    });
+    return pad.get();
 }
 
 }  // namespace ExerciseKit

@@ -29,4 +29,12 @@ std::string PlayItemAirport();
 void RelativeStart(Level& level, engine::SceneObject& reference, float distanceMin, float distanceMax,
                    const std::function<float(engine::Random&)>& altitude);
 
+// The world and the two steps every landing exercise and competition share: fly to the place,
+// then land there. Each returns what it chose, for the level's start and scoring.
+std::string BuildAirportLanding(Level& level);
+void BuildCarrierLanding(Level& level);
+// The pad of the scenario chosen at random, with the pads added around its airport; the
+// fly-to step completes `flyToDistance` out.
+engine::SceneObject* BuildPadLanding(Level& level, std::string& airportsheli, float flyToDistance);
+
 }  // namespace ExerciseKit

@@ -3,17 +3,13 @@
 
 #include <algorithm>
 
-#include "core/ScenarioItem.h"
-#include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
+#include "core/LevelStep.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-#include "missions/levels/MissionPattern.h"
-#include "missions/levels/MissionTable.h"
 
 engine::Vec3 Level_CAirportLanding::TargetPoint(const engine::Vec3& end1, const engine::Vec3& end2, float relative) {
     return end1 + (end2 - end1) * std::clamp(relative, 0.0f, 1.0f);
@@ -22,16 +18,7 @@ engine::Vec3 Level_CAirportLanding::TargetPoint(const engine::Vec3& end1, const 
 void Level_CAirportLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    auto scenario = ExerciseKit::Scenario();
-    airportid = scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport();
-    MissionPattern::LoadWorldAtAirport(*this, airportid);
-    using M = MissionMessage;
-    MissionTable::Build(*this, {
-        MissionRow::Of<LevelStep_FlyTo>(airportid).Distance(5000).Briefing("msg_flytoairbase")
-            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airportid).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
-    });
+    airportid = ExerciseKit::BuildAirportLanding(*this);
     PlaceTarget();
 }
 

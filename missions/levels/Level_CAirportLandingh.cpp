@@ -2,34 +2,15 @@
 #include "missions/levels/Level_CAirportLandingh.h"
 
 #include "cockpit/SingleControlManager.h"
-#include "core/ScenarioItem.h"
-#include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingNear.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
-#include "missions/levels/MissionPattern.h"
-#include "missions/levels/MissionTable.h"
 
 void Level_CAirportLandingh::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    auto scenario = ExerciseKit::Scenario();
-    airportsheli = scenario ? scenario->GetRandomAirportHeli() : "";
-    MissionPattern::LoadWorldAtAirport(*this, scenario ? scenario->GetRandomAirport() : ExerciseKit::PlayItemAirport());
-    ExerciseTemplates::AddPads(sceneObject());
-    engine::Ref<engine::SceneObject> pad(ExerciseTemplates::Pad(sceneObject(), airportsheli));
-    using M = MissionMessage;
-    MissionTable::Build(*this, {
-        MissionRow::Of<LevelStep_FlyTo>(airportsheli).Distance(1000).Briefing("msg_flytoairbase")
-            .Message(M::Key("msg_flytoairbase")).Audio("flyairbase").SetUp([pad](LevelStep& s) { s.TargetGO = pad; }),
-        MissionRow::Of<LevelStep_LandingNear>(airportsheli).Distance(40).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase").SetUp([pad](LevelStep& s) {
-                s.TargetGO = pad;
-                static_cast<LevelStep_LandingNear&>(s).LandingNearTarget = pad;
-            }),
-    });
+    ExerciseKit::BuildPadLanding(*this, airportsheli, 1000);
 }
 
 void Level_CAirportLandingh::InitMission() {

@@ -1,8 +1,6 @@
 // The carrier landing competition.
 #include "missions/levels/Level_CCarrierLanding.h"
 
-#include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -10,20 +8,11 @@
 #include "missions/levels/ExerciseKit.h"
 #include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
-#include "missions/levels/MissionTable.h"
-#include "world/TW_Main.h"
 
 void Level_CCarrierLanding::Awake() {
     ExerciseTemplates::Apply(*this);
     Level_Competition::Awake();
-    MissionPattern::LoadWorldAtAirport(*this, TW_Main::DefaultAirport);
-    using M = MissionMessage;
-    MissionTable::Build(*this, {
-        MissionRow::Of<LevelStep_FlyTo>("CAR").Object("Carrier").Distance(1000).Briefing("msg_flytocarrier")
-            .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR").Object("Carrier").Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
-    });
+    ExerciseKit::BuildCarrierLanding(*this);
     if (engine::SceneObject* carrier = ActiveCarrier.get()) lnd.Reset(carrier->FindInDescendants("LND"));
     if (!lnd) engine::Log::Warning("carrier competition: the carrier has no landing spot LND");
 }
