@@ -63,7 +63,7 @@ void MenuViewMeteo::Mode() {
 }
 
 void MenuViewMeteo::MeteoTime() {
-    Write(LblMeteoTime, Format("{0} UTC {1:00}:00", Localization::Get("TIME"), Hour(Value(SldTime))));
+    Write(LblMeteoTime, Format("{0} UTC {1:00}:00", Localization::Get("HOUR"), Hour(Value(SldTime))));
 }
 
 // Rain, storm and snow come with an overcast sky; fewer clouds than overcast clear them again.
