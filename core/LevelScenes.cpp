@@ -29,6 +29,7 @@
 #include "frontend/MenuViewInGame.h"
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
+#include "frontend/VehicleMenuTemplates.h"
 #include "missions/Gate.h"
 #include "missions/AntiSom.h"
 #include "missions/E767.h"
@@ -210,6 +211,7 @@ void RegisterLevelScenes() {
     InstrumentLayouts::Register();
     Templates::Register(MenuMaster::kMusicTemplate, BuildMusic);
     LevelPages::RegisterTemplates();
+    VehicleMenuTemplates::Register();
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     E767::RegisterTemplate();

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMasterMenu.h"
+#include "frontend/MenuViewAircraft.h"
+#include "frontend/MenuViewAircraft1.h"
 #include "frontend/MenuViewExit.h"
 #include "frontend/MenuViewHangar.h"
 #include "frontend/MenuViewHome.h"
@@ -18,9 +20,11 @@
 #include "frontend/MenuViewScenarios.h"
 #include "frontend/MenuViewSim.h"
 #include "frontend/MenuViewVR.h"
+#include "frontend/MenuViewVehicles.h"
 #include "frontend/MenuViewUpdate.h"
 #include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
+#include "frontend/VehicleChoicePage.h"
 
 using namespace engine;
 using namespace PageKit;
@@ -64,20 +68,6 @@ void Contents(SceneObject& ui) {
     buttons.push_back(&back);
     LinkRow(buttons);
     page.FirstControlFocus.Reset(buttons.empty() ? nullptr : &buttons.front()->sceneObject());
-}
-
-Slider& AddSlider(SceneObject& parent, const char* name, Vec2 position, int steps, std::function<void()> onChange) {
-    Sprite& track = Box(parent, name, kTopLeft, position, {420, 16}, Color(0.25f, 0.3f, 0.4f, 1));
-    track.SetSprite("white");
-    track.pivot = {0, 0.5f};
-    Sprite& thumb = Box(track.sceneObject(), "Thumb", {0, 0.5f}, {0, 0}, {24, 36}, kButtonHover);
-    thumb.SetSprite("button");
-    auto& s = track.sceneObject().AddComponent<Slider>();
-    s.thumb.Reset(&thumb);
-    s.SetSteps(steps);
-    s.onChange.Subscribe([onChange](float) { onChange(); });
-    track.sceneObject().AddComponent<UiKeyNavigation>();
-    return s;
 }
 
 void Meteo(SceneObject& ui) {
@@ -125,6 +115,10 @@ const PageBuilder kMenuPages[] = {
     [](SceneObject& ui) { MenuViewScenario::BuildAll(ui); },
     [](SceneObject& ui) { MenuViewSim::Build(ui); },
     [](SceneObject& ui) { MenuViewVR::Build(ui); },
+    [](SceneObject& ui) { MenuViewVehicles::Build(ui); },
+    [](SceneObject& ui) { VehicleChoicePage::Build(ui); },
+    [](SceneObject& ui) { MenuViewAircraft::Build(ui); },
+    [](SceneObject& ui) { MenuViewAircraft1::Build(ui); },
     Contents,
     Meteo,
 };

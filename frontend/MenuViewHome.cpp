@@ -37,6 +37,8 @@ const HomeButton kButtons[] = {
     {"BtnSim", "HOME_SIM", &MenuViewHome::Sim, "Sim", 0},
     {"BtnVR", "HOME_VR", &MenuViewHome::VR, "VR", 0},
     {"BtnContents", "HOME_CONTENTS", &MenuViewHome::Contents, "Contents", 0},
+    {"BtnVehicleChoice", "HOME_VEHICLE_CHOICE", &MenuViewHome::VehicleChoice, "Extra", 0},
+    {"BtnVehicles", "HOME_VEHICLES", &MenuViewHome::Vehicles, "Vehicles", 0},
     {"BtnAircrafts", "HOME_AIRCRAFTS", &MenuViewHome::VehiclesAircrafts, "Hangar3D_Aircraft", 1},
     {"BtnHelicopters", "HOME_HELICOPTERS", &MenuViewHome::VehiclesHelicopters, "Hangar3D_Helicopter", 1},
     {"BtnShips", "HOME_SHIPS", &MenuViewHome::VehiclesShips, "Hangar3D_Ship", 1},
@@ -50,7 +52,7 @@ const HomeButton kButtons[] = {
 Vec2 Slot(int group, int k, int n) {
     const float centred = static_cast<float>(k) - (static_cast<float>(n) - 1) / 2;
     switch (group) {
-        case 0: return {0, 90 - 72 * centred};
+        case 0: return {0, 90 - (n > 5 ? 64 : 72) * centred};  // closer when the column is long
         case 1: return {260 * centred, -190};
         default: return {260 * centred, -290};
     }
@@ -144,6 +146,8 @@ void MenuViewHome::Settings() {
 void MenuViewHome::More() { Open("Moregames"); }
 void MenuViewHome::Contents() { Open("Contents"); }
 void MenuViewHome::Aircraft() { Open("Aircraft"); }
+void MenuViewHome::VehicleChoice() { Open("Extra"); }
+void MenuViewHome::Vehicles() { Open("Vehicles"); }
 void MenuViewHome::Scenarios() { Open("Scenarios"); }
 void MenuViewHome::Sim() { Open("Sim"); }
 void MenuViewHome::VR() { Open("VR"); }

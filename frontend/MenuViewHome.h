@@ -35,6 +35,8 @@ public:
     void More();
     void Contents();
     void Aircraft();
+    void VehicleChoice();
+    void Vehicles();
     void Scenarios();
     void Sim();
     void VR();

@@ -7,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizedLabel.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiKeyNavigation.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/Atlas.h"
@@ -123,6 +125,20 @@ Button& AddHoldButton(SceneObject& parent, const char* name, const std::string& 
     relay.onPress = std::move(onPress);
     relay.onKey = std::move(onKey);
     return b;
+}
+
+Slider& AddSlider(SceneObject& parent, const char* name, Vec2 position, int steps, std::function<void()> onChange) {
+    Sprite& track = Box(parent, name, {0, 1}, position, {420, 16}, Color(0.25f, 0.3f, 0.4f, 1));
+    track.SetSprite("white");
+    track.pivot = {0, 0.5f};
+    Sprite& thumb = Box(track.sceneObject(), "Thumb", {0, 0.5f}, {0, 0}, {24, 36}, kButtonHover);
+    thumb.SetSprite("button");
+    auto& s = track.sceneObject().AddComponent<Slider>();
+    s.thumb.Reset(&thumb);
+    s.SetSteps(steps);
+    s.onChange.Subscribe([onChange](float) { onChange(); });
+    track.sceneObject().AddComponent<UiKeyNavigation>();
+    return s;
 }
 
 std::shared_ptr<Atlas> PageAtlas() {

@@ -18,6 +18,7 @@ class Atlas;
 class Button;
 class Label;
 class SceneObject;
+class Slider;
 class Sprite;
 }  // namespace engine
 
@@ -45,6 +46,10 @@ engine::Button& AddButton(engine::SceneObject& parent, const char* name, const s
 engine::Button& AddHoldButton(engine::SceneObject& parent, const char* name, const std::string& captionKey,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                               std::function<void(bool)> onPress, std::function<void()> onKey);
+// A horizontal slider 420 units long anchored at its parent's top left, its pivot at its left
+// end; `steps` as Slider::SetSteps; `onChange` hears every change of its value.
+engine::Slider& AddSlider(engine::SceneObject& parent, const char* name, engine::Vec2 position, int steps,
+                          std::function<void()> onChange);
 // The atlas of the page sprites (weather, wind, check boxes, medals).
 std::shared_ptr<engine::Atlas> PageAtlas();
 // An icon from the page atlas.

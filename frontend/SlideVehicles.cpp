@@ -18,8 +18,9 @@ void SlideVehicles::Awake() {
 }
 
 int SlideVehicles::PageOfScenario() const {
+    const std::string& current = MatchAircraft ? Master::Aircraft() : Master::Scenario();
     for (size_t i = 0; i < Scenarios.size(); ++i)
-        if (Scenarios[i] == Master::Scenario()) return static_cast<int>(i);
+        if (Scenarios[i] == current) return static_cast<int>(i);
     return -1;
 }
 

@@ -15,6 +15,9 @@ public:
     // The page's tab menu, once there is one: it hears "LoadCurrentTab" when the page changes.
     engine::Ref<engine::SceneObject> ScenarioTabMenu;
     std::vector<std::string> Scenarios;          // each page's id
+    // The page ids are vehicle ids: they are matched against the current vehicle, not the
+    // current scenario, so the strip opens on the vehicle it writes.
+    bool MatchAircraft = false;
     engine::Ref<engine::TweenPosition> FlagGreen, FlagWhite, FlagRed;
     bool flagsInitialized = false;
 
