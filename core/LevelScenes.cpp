@@ -33,6 +33,7 @@
 #include "missions/Gate.h"
 #include "missions/AntiSom.h"
 #include "missions/E767.h"
+#include "missions/FlyingRect.h"
 #include "missions/levels/ExerciseTemplates.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
@@ -215,6 +216,7 @@ void RegisterLevelScenes() {
     TW_WorldManager::RegisterTemplates();
     Gate::RegisterTemplate();
     E767::RegisterTemplate();
+    FlyingRect::RegisterTemplate();
     TrafficTemplates::Register();
     AntiSom::RegisterTemplates();
     Harbours::RegisterTemplates();

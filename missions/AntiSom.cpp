@@ -5,6 +5,7 @@
 
 #include "core/Level.h"
 #include "core/steps/LevelStep_AntiSom.h"
+#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -24,15 +25,31 @@ constexpr float kSplashSeconds = 4;
 void AntiSom::OnTriggerEnter(engine::Collider& other) { Entered(other.sceneObject()); }
 
 void AntiSom::Entered(engine::SceneObject& other) {
-    if (other.tag() == "Trajectory" || other.tag() == "Radar") return;
-    engine::Runtime& rt = engine::Runtime::Current();
+    if (spent_ || other.tag() == "Trajectory" || other.tag() == "Radar") return;
+    engine::Log::Info("store hit: tag=" + other.tag() + " name=" + other.name());
+    // Judged once the step's contacts are all in, in whatever order they came: a ship's hull and
+    // the sea under it, met in the same step, are a hit on the ship.
     if (other.name() == "Ocean") {
-        const engine::Vec3 at = transform().position();
-        if (engine::SceneObject* splash = rt.Instantiate(kSplashTemplate, at, engine::kIdentity))
+        if (!metSea_) seaAt_ = transform().position();
+        metSea_ = true;
+    } else {
+        metOther_ = true;
+    }
+}
+
+void AntiSom::FixedUpdate() { Judge(); }
+void AntiSom::Update() { Judge(); }
+
+void AntiSom::Judge() {
+    if (spent_ || !(metSea_ || metOther_)) return;
+    spent_ = true;
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (metSea_ && !metOther_) {
+        if (engine::SceneObject* splash = rt.Instantiate(kSplashTemplate, seaAt_, engine::kIdentity))
             rt.Destroy(splash, kSplashSeconds);
         Level* level = Level::ActiveLevel.get();
         if (auto* step = level ? dynamic_cast<LevelStep_AntiSom*>(level->CurrentStep) : nullptr)
-            step->AntiSomReleased(at);
+            step->AntiSomReleased(seaAt_);
     }
     rt.Destroy(&sceneObject());
 }

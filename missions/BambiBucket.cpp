@@ -1,13 +1,19 @@
 // The water bucket on its hinge.
 #include "missions/BambiBucket.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "cockpit/ControlPanelManager.h"
 #include "core/Level.h"
+#include "core/Master.h"
 #include "core/ObjectFrame.h"
 #include "core/steps/LevelStep_RefillWater.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -62,37 +68,54 @@ void BambiBucket::LateUpdate() {
 
 void BambiBucket::Release() {
     SetFull(false);
-    AddPendingReplayEvents("release");
+    AddPendingReplayEvents("release");  // nothing is recorded while a replay plays
+    particlesLeft = kWaterParticles;
+    particlesToEmit = 0;
     Level* level = Level::ActiveLevel.get();
     Aircraft* a = level ? level->ActiveAircraft.get() : nullptr;
-    Spray(a ? a->Velocity : engine::Vec3(0));
+    initialVelocity = a ? a->Velocity : engine::Vec3(0);
 }
 
-void BambiBucket::Spray(const engine::Vec3& velocity) {
+void BambiBucket::FixedUpdate() {
+    if (particlesLeft <= 0) return;
+    particlesToEmit += kParticlesPerSecond * engine::Time::fixedDeltaTime();
+    // The small allowance keeps a sum that should be whole (0.8 five times) from falling short.
+    const int whole = static_cast<int>(std::floor(particlesToEmit + 1e-4f));
+    particlesToEmit -= static_cast<float>(whole);
+    const int n = std::min(whole, static_cast<int>(std::ceil(particlesLeft)));
+    // One sideways wobble a step: the stream frays as the bucket swings.
+    engine::Random& r = engine::Random::Global();
+    const engine::Vec3 jitter(r.Range(-kSprayJitter, kSprayJitter), 0, r.Range(-kSprayJitter, kSprayJitter));
+    if (n > 0) Emit(n, initialVelocity + jitter);
+    particlesLeft -= static_cast<float>(n);
+}
+
+void BambiBucket::Emit(int count, const engine::Vec3& velocity) {
     engine::ParticleSystem* water = Water.get();
     if (!water) return;
-    // The spray's own speed is about the nose; the water carries the helicopter's speed with it.
-    water->startSpeed = engine::Magnitude(velocity);
-    if (water->startSpeed > 0.1f)
-        water->transform().SetRotation(engine::LookRotation(engine::Normalize(velocity)));
-    water->Emit(kWaterParticles);
+    // The water leaves with the helicopter's speed and falls on its own.
+    water->startSpeed = 0;
+    water->initialVelocity = velocity;
+    water->Emit(count);
 }
 
 void BambiBucket::Entered(engine::SceneObject& other) {
-    if (Full || other.name() != "Ocean") return;
+    if (other.name() != "Ocean") return;
+    if (Master::GameState() != eGameState::PLAYING || Master::Paused()) return;
+    Level* level = Level::ActiveLevel.get();
+    if (!level || !dynamic_cast<Aircraft_AB212*>(level->ActiveAircraft.get())) return;
     SetFull(true);
     // Full again after a drop: the helicopter's release button comes back.
-    if (engine::Rigidbody* heli = Carrier())
-        if (auto* ab = heli->sceneObject().GetComponent<Aircraft_AB212>()) ab->EnableBambiBucket();
-    Level* level = Level::ActiveLevel.get();
-    if (auto* step = level ? dynamic_cast<LevelStep_RefillWater*>(level->CurrentStep) : nullptr) step->WaterRefilled();
+    if (ControlPanelManager* panel = ControlPanelManager::instance.get())
+        if (panel->Dock && !panel->Dock->activeSelf()) ControlPanelManager::Show(panel->Dock, true);
+    if (auto* step = dynamic_cast<LevelStep_RefillWater*>(level->CurrentStep)) step->WaterRefilled();
 }
 
 void BambiBucket::OnTriggerEnter(engine::Collider& other) { Entered(other.sceneObject()); }
 
 void BambiBucket::SetReplayFrame(const ObjectFrame& Frame) {
     ReplayObject::SetReplayFrame(Frame);
-    if (Frame.Events.find("release") != std::string::npos) Spray(engine::Vec3(0));
+    if (Frame.Events.find("release") != std::string::npos) Release();
 }
 
 BambiBucket& BambiBucket::Attach(engine::Rigidbody& vehicle, const engine::Vec3& hook) {
@@ -133,7 +156,8 @@ BambiBucket& BambiBucket::Attach(engine::Rigidbody& vehicle, const engine::Vec3&
     water.emissionRate = 0;
     water.startLifetime = 2.5f;
     water.startSize = 1.2f;
-    water.spreadAngle = 30;
+    water.startSpeed = 0;
+    water.shapeRadius = 0.5f;  // the bucket's mouth
     water.gravity = engine::Vec3(0, -9.81f, 0);
     water.endSizeFactor = 3;
     water.startColor = {0.8f, 0.9f, 1, 0.6f};

@@ -17,11 +17,15 @@
 #include "vehicles/Aircraft.h"
 
 void Gate::OnTriggerEnter(engine::Collider& other) {
-    if (Aircraft* a = other.sceneObject().GetComponentInParent<Aircraft>()) Passed(a->sceneObject());
+    // Only the vehicle's fuselage trigger counts: its wings, wheels and contact box would pass the
+    // gate again at the same moment, and the next gate's step with it.
+    if (other.name() != kFuseCollider) return;
+    engine::Transform* parent = other.sceneObject().transform().parent();
+    if (Aircraft* a = parent ? parent->sceneObject().GetComponent<Aircraft>() : nullptr) Passed(a->sceneObject());
 }
 
 void Gate::Passed(engine::SceneObject& vehicle) {
-    if (Master::GameState() != eGameState::PLAYING) return;
+    if (Master::GameState() != eGameState::PLAYING || Master::Paused()) return;
     Level* level = Level::ActiveLevel.get();
     if (!level || !level->ActiveAircraft || &level->ActiveAircraft->sceneObject() != &vehicle) return;
     auto* step = dynamic_cast<LevelStep_Gate*>(level->CurrentStep);

@@ -6,6 +6,7 @@
 #include "core/steps/LevelStep_Refuel.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "missions/E767TW.h"
 #include "vehicles/Aircraft.h"
 
 void Refuel::OnTriggerEnter(engine::Collider& other) {
@@ -13,8 +14,12 @@ void Refuel::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Refuel::Contact(engine::SceneObject& vehicle) {
-    if (Master::GameState() != eGameState::PLAYING) return;
+    if (Master::GameState() != eGameState::PLAYING || Master::Paused()) return;
     Level* level = Level::ActiveLevel.get();
-    if (!level || !level->ActiveAircraft || &level->ActiveAircraft->sceneObject() != &vehicle) return;
+    Aircraft* a = level ? level->ActiveAircraft.get() : nullptr;
+    if (!a || &a->sceneObject() != &vehicle) return;
+    if (a->Stato == eAereoState::REFUELING || a->Velocita >= kMaxSpeed) return;
+    // Both may answer: a free tanker met during a refuelling step serves the step too.
     if (auto* step = dynamic_cast<LevelStep_Refuel*>(level->CurrentStep)) step->StartRefueling();
+    if (auto* tanker = sceneObject().GetComponentInParent<E767TW>()) tanker->StartRefueling();
 }

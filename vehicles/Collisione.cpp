@@ -6,6 +6,7 @@
 #include "core/Master.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/LandingSurface.h"
 
@@ -68,4 +69,13 @@ void Collisione::ChooseZone(AircraftBase& vehicle) {
             chosen = name;
         }
     }
+}
+
+void Collisione::AddFuseCollider(engine::SceneObject& root, const engine::Vec3& size, const engine::Vec3& centre) {
+    engine::SceneObject& fuse = root.CreateChild("FuseCollider");
+    fuse.SetTag("Trajectory");
+    auto& box = fuse.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(size);
+    box.SetCenter(centre);
 }

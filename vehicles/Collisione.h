@@ -5,10 +5,14 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 class Aircraft;
 class AircraftBase;
+namespace engine {
+class SceneObject;
+}
 
 class Collisione : public engine::Behaviour {
 public:
@@ -22,6 +26,11 @@ public:
     // The zone that governs: hangar road, then runway, then road or deck (the last visited);
     // the sea and outer-road zones never govern.
     static void ChooseZone(AircraftBase& vehicle);
+
+    // The fuselage trigger "FuseCollider" under the vehicle's root that gates and flying frames
+    // answer, of the fuselage's size. Tagged as a course marker, so that no contact trigger (its
+    // own or another vehicle's) takes it for an obstacle.
+    static void AddFuseCollider(engine::SceneObject& root, const engine::Vec3& size, const engine::Vec3& centre);
 
 private:
     bool Ignored(const engine::Collider& other, const AircraftBase* vehicle) const;

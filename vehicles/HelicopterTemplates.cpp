@@ -158,6 +158,7 @@ void FitColliders(SceneObject& root, const HeliSpec& s, SceneObject* fuselage) {
     box.SetSize(Vec3(size.x * 0.9f, size.y * 0.5f, size.z * 0.9f));
     box.SetCenter(centre + Vec3(0, size.y * 0.2f, 0));
     contact.AddComponent<Collisione>();
+    Collisione::AddFuseCollider(root, size, centre);
 }
 
 // Skids or wheels: sprung contacts that hold the weight share at 30 % of their travel, damped at

@@ -181,8 +181,14 @@ void FitColliders(SceneObject& root, const JetSpec& s, SceneObject* fuselage, Sc
         c.SetSize(size);
         c.SetCenter(centre);
     };
-    box(fuselage, Vec3(1.6f, 1.6f, s.length), Vec3(0));
+    Vec3 fuseSize(1.6f, 1.6f, s.length), fuseCentre(0);
+    if (auto* f = fuselage ? fuselage->GetComponent<engine::MeshFilter>() : nullptr; f && f->mesh) {
+        fuseSize = f->mesh->bounds.size();
+        fuseCentre = fuselage->transform().localPosition() + f->mesh->bounds.center;
+    }
+    box(fuselage, fuseSize, fuseCentre);
     box(wings, Vec3(s.span, 0.3f, 3.0f), Vec3(0, 0.2f, -1.0f));
+    Collisione::AddFuseCollider(root, fuseSize, fuseCentre);
 
     // The contact trigger: landing zones it enters govern the landing rules; anything else it
     // meets is a crash. It stays clear of the ground while the jet stands on its wheels.

@@ -79,7 +79,7 @@ TEST_F(HelicopterStoresTest, TheButtonEmptiesTheBucketFirstAndDropsTheArmedStore
 
     // Bucket and store both ready: the press empties the bucket and leaves the store aboard.
     PressAction();
-    EXPECT_GT(bucket->Water->particleCount(), 0);
+    EXPECT_EQ(bucket->particlesLeft, BambiBucket::kWaterParticles) << "the stream starts";
     EXPECT_EQ(Stores(), 0);
     EXPECT_FLOAT_EQ(drop.speed, 0) << "no store left, so no drop was judged";
     EXPECT_FALSE(button->activeSelf());

@@ -26,6 +26,7 @@
 #include "missions/Refuel.h"
 #include "missions/SealRescue.h"
 #include "tests/core/LevelFixture.h"
+#include "vehicles/Aircraft_AB212.h"
 #include "vehicles/NightVision.h"
 
 using namespace engine;
@@ -54,6 +55,17 @@ struct TaskStepsTest : LevelFixture {
     void TearDown() override {
         Input::Reset();
         LevelFixture::TearDown();
+    }
+    // The level again, flown with the utility helicopter (the bucket fills only under it).
+    void ReopenWithHelicopter() {
+        TearDown();
+        SetUp();
+        Templates::Register("Aircrafts/AB212/Aircraft", [](SceneObject& root) {
+            root.AddComponent<Aircraft_AB212>().InitialMaxSpeed = 100;
+            root.CreateChild("CockpitCamera");
+        });
+        Master::SetAircraft("AB212");
+        level = &Open("0103");
     }
     template <class S>
     S& Add(std::unique_ptr<S> step) {
@@ -86,6 +98,7 @@ bool Lost() { return Master::GameState() == eGameState::GAMEOVER; }
 // ---- Water bombing ----
 
 TEST_F(TaskStepsTest, TheBucketFillsThenOnlyADropWithinTheGroundDistanceOfTheFireCounts) {
+    ReopenWithHelicopter();
     const Vec3 fire(0, 0, 40000);
     Object("FIRE", fire);
     auto& refill = Add(std::make_unique<LevelStep_RefillWater>(Text("refill"), ""));
@@ -118,7 +131,7 @@ TEST_F(TaskStepsTest, TheBucketFillsThenOnlyADropWithinTheGroundDistanceOfTheFir
     bucket.Release();
     drop.WaterReleased();
     EXPECT_FALSE(bucket.Full);
-    EXPECT_EQ(bucket.Water->particleCount(), BambiBucket::kWaterParticles);
+    EXPECT_EQ(bucket.particlesLeft, BambiBucket::kWaterParticles) << "the stream starts";
     EXPECT_EQ(bucket.PendingReplayEvents, "release");
     EXPECT_FALSE(drop.released);
     EXPECT_EQ(level->GUIMessage->messageText, "Too far");

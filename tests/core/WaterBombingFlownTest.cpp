@@ -145,7 +145,7 @@ TEST_F(WaterBombingFlownTest, TakeOffRefillDropAndLandingWinTheLevel) {
     ASSERT_TRUE(FlyUntil(pilot, 200, Steady(pilot, 10, 2))) << "off the fire by " << pilot.Off() << " m";
     hub.SetAction();
     EXPECT_FALSE(bucket->Full);
-    EXPECT_GT(bucket->Water->particleCount(), 0) << "the water falls";
+    EXPECT_EQ(bucket->particlesLeft, BambiBucket::kWaterParticles) << "the water falls";
     ASSERT_TRUE(FlyUntil(pilot, 5, [&] { return level->CurrentStepIndex == 3; })) << "the drop did not count";
 
     // On to LICC, straight down onto the field, and the level is won.
