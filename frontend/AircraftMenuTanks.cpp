@@ -25,7 +25,8 @@ void AircraftMenuTanks::Awake() {
     aircraftItem = nullptr;
     for (const auto& a : Master::Aircrafts())
         if (a && a->ID == AircraftID) aircraftItem = a;
-    if (!aircraftItem) engine::Log::Warning("AircraftMenuTanks: no vehicle " + AircraftID + " in the catalogue");
+    if (aircraftItem) engine::Log::Info("AircraftMenuTanks: " + aircraftItem->Name + " (" + AircraftID + ")");
+    else engine::Log::Warning("AircraftMenuTanks: no vehicle " + AircraftID + " in the catalogue");
     hasSettingFuelTanks = NeedsTanks();
     Show();
 }

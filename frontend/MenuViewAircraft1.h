@@ -1,6 +1,8 @@
-// The second model page: a model the player turns, pans and zooms, seen from straight ahead,
-// leading back to the vehicle choice page.
+// The second model page: the chosen vehicle's model, which the player turns, pans and zooms,
+// seen from straight ahead; it leads back to the vehicle choice page.
 #pragma once
+
+#include <string>
 
 #include "engine/Ref.h"
 #include "frontend/MenuView.h"
@@ -14,4 +16,7 @@ public:
     void InitView() override;
     void Extra();
     void Back() override { Extra(); }
+
+private:
+    std::string modelOf_;  // the vehicle of `aircraft`
 };

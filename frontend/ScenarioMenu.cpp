@@ -5,13 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
-void ScenarioMenu::Awake() {
-    tabsOns.clear();
+std::vector<engine::Ref<engine::Widget>> ScenarioMenu::Highlights(const std::vector<engine::Ref<engine::Widget>>& tabs) {
+    std::vector<engine::Ref<engine::Widget>> ons;
     for (auto& t : tabs) {
         engine::SceneObject* on = t ? t->sceneObject().FindChild("tabOn") : nullptr;
-        tabsOns.emplace_back(on ? on->GetComponent<engine::Widget>() : nullptr);
+        ons.emplace_back(on ? on->GetComponent<engine::Widget>() : nullptr);
     }
+    return ons;
 }
+
+void ScenarioMenu::Awake() { tabsOns = Highlights(tabs); }
 
 void ScenarioMenu::selectTab(int tab, bool) {
     currentTabSelected = tab;

@@ -20,6 +20,9 @@ public:
     std::vector<engine::Ref<engine::Widget>> tabs, tabsOns;
     int currentTabSelected = -1;
 
+    // The "tabOn" highlight of each tab (null for a tab without one).
+    static std::vector<engine::Ref<engine::Widget>> Highlights(const std::vector<engine::Ref<engine::Widget>>& tabs);
+
     void Awake() override;
     void selectTab(int tab, bool withoutAnimation = false);
     void SelectTab1() { selectTab(0); }

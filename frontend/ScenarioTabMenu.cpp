@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "frontend/MenuCrossFade.h"
 #include "frontend/MissionBox3.h"
+#include "frontend/ScenarioMenu.h"
 #include "frontend/UILabelWriter.h"
 
 int ScenarioTabMenu::VehicleIndex(const std::string& id) {
@@ -24,11 +25,7 @@ std::string ScenarioTabMenu::TileId(int vehicle, int tab, int k) {
 }
 
 void ScenarioTabMenu::Awake() {
-    tabsOns.clear();
-    for (auto& t : tabs) {
-        engine::SceneObject* on = t ? t->sceneObject().FindChild("tabOn") : nullptr;
-        tabsOns.emplace_back(on ? on->GetComponent<engine::Widget>() : nullptr);
-    }
+    tabsOns = ScenarioMenu::Highlights(tabs);
     AnswerMessage("LoadCurrentTab", [this] { LoadCurrentTab(); });
     AnswerMessage("CrossFadeMiddle", [this] { CrossFadeMiddle(); });
     AnswerMessage("CrossFadeEnd", [] {});

@@ -201,6 +201,27 @@ TEST_F(VehicleChoiceTest, TheDetailPageShowsTheModelAndTheFuelLineAndHomeStoresT
     EXPECT_FALSE(model) << "the page's model is gone";
 }
 
+TEST_F(VehicleChoiceTest, TheFreeModelViewShowsTheChosenVehicleStraightAheadAndLeadsBack) {
+    Master::SetAircraft("F35");
+    OpenMenu();
+    Open("Extra");
+    Click("BtnView");
+    ASSERT_EQ(Settled(), "Aircraft1");
+    SceneObject* holder = OnPage("Holder");
+    ASSERT_EQ(holder->children().size(), 1u);
+    EXPECT_EQ(holder->transform().localEulerAngles(), Vec3(0));
+    Ref<SceneObject> first(holder->children().front().get());
+    Click("BtnExtra");
+    ASSERT_EQ(Settled(), "Extra");
+    Click("Next");
+    EXPECT_EQ(Master::Aircraft(), "AB212");
+    Click("BtnView");
+    ASSERT_EQ(Settled(), "Aircraft1");
+    EXPECT_FALSE(first) << "the other vehicle's model is gone";
+    ASSERT_EQ(holder->children().size(), 1u);
+    EXPECT_NE(holder->children().front()->FindInDescendants("Model"), nullptr);
+}
+
 // The model view on a stand at the origin, its camera a child of the scene.
 struct ModelViewTest : VehicleChoiceTest {
     RotateAR1* view = nullptr;
