@@ -26,7 +26,6 @@
 #include "engine/render/Sky.h"
 #include "engine/render/Terrain.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/WaterSurface.h"
 #include "missions/BambiBucket.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/AircraftCamera.h"
@@ -49,8 +48,7 @@
 #include "world/TW_WorldManager.h"
 #include "world/lights/LightsGroup.h"
 #include "world/lights/RunwayLights.h"
-#include "world/water/OceanMove.h"
-#include "world/water/TamvexWater.h"
+#include "world/water/OceanSurface.h"
 
 namespace app {
 
@@ -105,17 +103,6 @@ std::optional<engine::Vec3> OpenSea(engine::Runtime& rt, TW_WorldManager& world,
         if (deep(q) && deep(q + ahead * run) && deep(q - ahead * run) && deep(q + ahead * (run / 2))) return q;
     }
     return std::nullopt;
-}
-
-// The sea's material: the reflective water with two scrolling wave normal maps.
-engine::MaterialPtr SeaMaterial() {
-    auto m = std::make_shared<engine::Material>();
-    m->name = "Ocean";
-    m->tags["WATERMODE"] = "Reflective";
-    m->SetVector("WaveSpeed", engine::Vec4(9, 4.5f, -8, -3.5f));
-    m->SetFloat("_WaveScale", 0.05f);  // 20 m a map tile: the maps stay on the water as the plane follows
-    m->SetTexture("_BumpMap", "water/wave_normal.png");
-    return m;
 }
 
 // The weather flown: the setup's, else the airport's latest report, else the settings page's
@@ -236,19 +223,7 @@ std::string FreeFlight::Start(const Setup& setup) {
     // The sea at 0 m, under the land tiles; its waves show along the coast. It is the scene's
     // "Ocean": a wreck in the sea rests on its box, sunk a few metres, and the box follows the
     // vehicle with the water.
-    engine::SceneObject& ocean = rt.CreateObject("Ocean");
-    ocean.SetLayer(4);
-    auto& sea = ocean.AddComponent<engine::WaterSurface>();
-    sea.radius = 30000;
-    sea.waveHeight = 1.2f;
-    sea.waveLength = 35;
-    sea.waveDirection = 60;
-    sea.material = SeaMaterial();
-    auto& seaBox = ocean.AddComponent<engine::BoxCollider>();
-    seaBox.SetSize(engine::Vec3(60000, 20, 60000));
-    seaBox.SetCenter(engine::Vec3(0, -10, 0));
-    ocean.AddComponent<TamvexWater>();
-    ocean.AddComponent<OceanMove>().waterRenderer.Reset(&sea);
+    engine::SceneObject& ocean = OceanSurface::AddToScene(rt.scene());
     // Near the pole the scene's north-up meridian is the airport's, so the longitudes the flight
     // reports run on from where it started.
     if (auto* polar = dynamic_cast<TW_TerrainManagerPolar*>(world_->TerrainManagerPolar.get()))

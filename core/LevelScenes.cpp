@@ -47,7 +47,13 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "missions/TrafficTemplates.h"
+#include "missions/levels/Level_taranto01.h"
 #include "missions/levels/Level_taranto02.h"
+#include "missions/levels/Level_taranto02a.h"
+#include "missions/levels/Level_taranto03.h"
+#include "missions/levels/Level_taranto03a.h"
+#include "missions/levels/Level_taranto04.h"
+#include "missions/levels/Level_taranto04a.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -222,7 +228,13 @@ void RegisterLevelScenes() {
     Harbours::RegisterTemplates();
     ScriptedFlyBy::RegisterTemplates();
     ExerciseTemplates::Register();
+    Level_taranto01::RegisterTemplate();
     Level_taranto02::RegisterTemplate();
+    Level_taranto02a::RegisterTemplate();
+    Level_taranto03::RegisterTemplate();
+    Level_taranto03a::RegisterTemplate();
+    Level_taranto04::RegisterTemplate();
+    Level_taranto04a::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

@@ -2,6 +2,7 @@
 // followers and contacts that keep them on their paths, and their replay.
 #include "missions/TrafficTemplates.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -137,22 +138,7 @@ void BuildShipOnPath(SceneObject& root) {
                                               {{Vec3(0)}, {Vec3(0, 0, 2000)}, {Vec3(800, 0, 4000)},
                                                {Vec3(800, 0, 6000), "FollowEnd", 0}},
                                               false, 300);
-    SceneObject& ship = root.CreateChild(kShipName);
-    if (!engine::ModelLibrary::InstantiateInto(ship, "models/TIRNA.glb"))
-        Drawn(ship, "Model", engine::Primitives::Box(Vec3(15, 12, 140)), {0.45f, 0.48f, 0.52f, 1});
-    auto& body = FreeBody(ship, 5.5e6f);
-    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
-    SceneObject& hull = ship.CreateChild("Hull");
-    auto& box = hull.AddComponent<engine::BoxCollider>();
-    box.SetSize(Vec3(15, 14, 140));
-    box.SetCenter(Vec3(0, 3, 0));
-    TrajectoryPath::AddContact(ship, 10);
-    auto& follower = ship.AddComponent<TrajectoryControllerSimple>();
-    follower.Trajectory.Reset(&path);
-    follower.RandomStart = false;
-    follower.TargetSpeed = 12;  // about 23 kn
-    follower.SpeedFactor = 0.05f;
-    ship.AddComponent<ReplayTrajectoryController>();
+    AddShip(root, kShipName, "models/TIRNA.glb", 140, path, 12);  // about 23 kn
 }
 
 void BuildAirlinerCircuit(SceneObject& root) {
@@ -167,6 +153,28 @@ void BuildAirlinerCircuit(SceneObject& root) {
 }
 
 }  // namespace
+
+TrajectoryControllerSimple& AddShip(SceneObject& parent, const std::string& name, const std::string& model, float length,
+                                    SceneObject& path, float speed) {
+    SceneObject& ship = parent.CreateChild(name);
+    const float beam = length / 9.3f;
+    if (!engine::ModelLibrary::InstantiateInto(ship, model))
+        Drawn(ship, "Model", engine::Primitives::Box(Vec3(beam, beam * 0.8f, length)), {0.45f, 0.48f, 0.52f, 1});
+    auto& body = FreeBody(ship, 5.5e6f * std::pow(length / 140, 3.0f));
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionY);
+    SceneObject& hull = ship.CreateChild("Hull");
+    auto& box = hull.AddComponent<engine::BoxCollider>();
+    box.SetSize(Vec3(beam, beam * 0.93f, length));
+    box.SetCenter(Vec3(0, beam / 5, 0));
+    TrajectoryPath::AddContact(ship, 10);
+    auto& follower = ship.AddComponent<TrajectoryControllerSimple>();
+    follower.Trajectory.Reset(&path);
+    follower.RandomStart = false;
+    follower.TargetSpeed = speed;
+    follower.SpeedFactor = 0.05f;
+    ship.AddComponent<ReplayTrajectoryController>();
+    return follower;
+}
 
 void Register() {
     engine::Templates::Register(kHarWingman, [](SceneObject& root) { BuildWingman(root, "HAR", 14.12f); });

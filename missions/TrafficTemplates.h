@@ -3,6 +3,13 @@
 // a failing aircraft drops.
 #pragma once
 
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+class TrajectoryControllerSimple;
+
 namespace TrafficTemplates {
 
 inline constexpr const char* kHarWingman = "Aircrafts/HAR/Wingman";
@@ -23,5 +30,11 @@ inline constexpr const char* kAirlinerName = "TrafficAirliner";
 inline constexpr const char* kCircuitName = "AirlinerCircuit";
 
 void Register();
+
+// A ship under `parent` (at its origin) that follows `path` at `speed` m/s: the model file (a grey
+// hull of `length` m where it is missing), a hull obstacle, the contact the path's points look
+// for and its replay. Returns its path follower.
+TrajectoryControllerSimple& AddShip(engine::SceneObject& parent, const std::string& name, const std::string& model,
+                                    float length, engine::SceneObject& path, float speed);
 
 }  // namespace TrafficTemplates

@@ -49,15 +49,17 @@ void LevelStep_TakeOff::Init() {
         body->SetDrag(0.1f);
         body->SetAngularDrag(0.2f);
     }
-    if (!marker) {
-        // Without its marker the vehicle stays where it is, and the take-off is measured from there.
+    if (marker) {
+        StartAngle = marker->transform().eulerAngles().y;
+        StartPosition = marker->transform().position() + marker->transform().up() * a->StartVerticalOffset;
+    } else if (StartPosition == engine::Vec3(0)) {
+        // Without its marker or a fixed start the vehicle stays where it is, and the take-off is
+        // measured from there.
         engine::Log::Warning("take-off step: no start marker \"" + StartFrom + "\" in \"" +
                              (AirportID.empty() ? TargetName : AirportID) + "\"; the vehicle starts where it stands");
         StartPosition = a->transform().position();
         return;
     }
-    StartAngle = marker->transform().eulerAngles().y;
-    StartPosition = marker->transform().position() + marker->transform().up() * a->StartVerticalOffset;
     a->SetPosition(StartPosition);
     a->Velocita = 0;
     a->transform().SetEulerAngles(engine::Vec3(0, StartAngle, 0));

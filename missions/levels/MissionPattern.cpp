@@ -1,22 +1,30 @@
 // The world, start and handler rules the concrete levels share.
 #include "missions/levels/MissionPattern.h"
 
+#include <optional>
+
 #include "cockpit/GUIMessage.h"
 #include "core/ChallengerRelativePosition.h"
 #include "core/Level.h"
 #include "core/LevelStep.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
+#include "core/TargetTag.h"
 #include "core/steps/LevelStep_Follow.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "missions/TSequencer.h"
+#include "missions/TSequencerManager.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
 #include "world/TW_WorldManager.h"
+#include "world/water/OceanSurface.h"
 
 std::string MissionPattern::PlayItemAirport() {
     const auto& item = Master::SelectedPlayBox();
@@ -50,6 +58,18 @@ void MissionPattern::PlaceAtStartPose(Level& level) {
 
 void MissionPattern::Moor(Level& level) {
     if (Aircraft* a = level.ActiveAircraft.get()) a->Dock();
+}
+
+void MissionPattern::AddSea(Level& level) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    engine::SceneObject* ocean = rt.Find("Ocean");
+    if (!ocean) ocean = &OceanSurface::AddToScene(rt.scene());
+    level.Ocean.Reset(ocean);
+}
+
+void MissionPattern::LetShipFloat() {
+    if (engine::SceneObject* ocean = engine::Runtime::Current().Find("Ocean"))
+        if (auto* box = ocean->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
 }
 
 bool MissionPattern::BerthStart(Level& level, const std::string& berth) {
@@ -105,4 +125,65 @@ void MissionPattern::FollowEnd(Level& level, const std::string& key) {
 
 void MissionPattern::FollowCompleted(Level& level) {
     if (auto* follow = dynamic_cast<LevelStep_Follow*>(level.CurrentStep)) follow->Complete();
+}
+
+engine::Vec3 MissionPattern::PointOf(const WorldPlace& place) {
+    TW_WorldManager* world = TW_WorldManager::instance();
+    return world ? world->WorldPositionFromCoords(place.latitude, place.longitude, place.altitude) : engine::Vec3(0);
+}
+
+engine::SceneObject* MissionPattern::AddPlace(const WorldPlace& place) {
+    TW_WorldManager* world = TW_WorldManager::instance();
+    if (!world) return nullptr;
+    engine::SceneObject& o = engine::Runtime::Current().CreateObject(place.name);
+    if (world->Airs) o.transform().SetParent(&world->Airs->transform(), false);
+    o.transform().SetPosition(PointOf(place));
+    // Tags register under their name when enabled: named first, then enabled.
+    auto& tag = o.AddComponent<TargetTag>();
+    tag.SetEnabled(false);
+    tag.Name = place.name;
+    tag.SetEnabled(true);
+    return &o;
+}
+
+bool MissionPattern::PlaceCarrier(Level& level, const WorldPlace& place, float heading) {
+    engine::SceneObject* carrier = level.ActiveCarrier.get();
+    TW_WorldManager* world = TW_WorldManager::instance();
+    if (!carrier || !world) {
+        engine::Log::Warning("Level: no carrier or world to place the carrier at " + std::string(place.name));
+        return false;
+    }
+    // Among the world's moving objects, so a shift of the origin carries it with the sea; its
+    // path, still its child until it starts, moves with it.
+    if (world->Airs) carrier->transform().SetParent(&world->Airs->transform(), true);
+    const engine::Vec3 at = PointOf(place);
+    carrier->transform().SetPosition(engine::Vec3(at.x, 0, at.z));
+    carrier->transform().SetEulerAngles(engine::Vec3(0, heading, 0));
+    // It starts at the point it was placed on, not somewhere along its path.
+    level.RandomStartCarrier = false;
+    level.CarrierStartFromPoint = 0;
+    return true;
+}
+
+bool MissionPattern::SetOnGround(engine::SceneObject& o, float above) {
+    const engine::Vec3 p = o.transform().position();
+    const std::optional<float> ground = TW_WorldManager::GroundHeight(p.x, p.z);
+    if (!ground) return false;
+    o.transform().SetPosition(engine::Vec3(p.x, *ground + above, p.z));
+    return true;
+}
+
+engine::SceneObject& MissionPattern::AddSequence(Level& level, const std::string& name, const std::string& script) {
+    engine::SceneObject& seq = level.sceneObject().CreateChild(name);
+    seq.AddComponent<TSequencerManager>().m_EventEndName = name + "Ended";
+    auto& player = seq.CreateChild("Sequencer").AddComponent<TSequencer>();
+    player.Inputs = script;
+    player.TextInputs = "wait for:5";  // a missing script still ends
+    seq.SetActive(false);
+    return seq;
+}
+
+std::string MissionPattern::Script(const std::string& resource, const std::string& fallback) {
+    if (auto text = engine::Resources::LoadText(resource)) return *text;
+    return fallback;
 }

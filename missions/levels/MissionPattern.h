@@ -1,6 +1,7 @@
 // What the concrete levels share beyond their tables: the world loaded at the play item's airport,
-// the berth start, the relative random start around a reference object and the pinning of the
-// vehicle to a spot on a moving ship.
+// the berth start, the relative random start around a reference object, the pinning of the
+// vehicle to a spot on a moving ship, and the scene a level places: named places in the world, the
+// carrier at sea and the cut-scenes it plays during its steps.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,12 @@ class Transform;
 class Level;
 struct ChallengerRelativePosition;
 
+// A named place of a level's scene, at a real latitude and longitude (degrees) and a height (m).
+struct WorldPlace {
+    const char* name;
+    float latitude, longitude, altitude;
+};
+
 class MissionPattern {
 public:
     // The selected play item's airport identifier; empty without a play item.
@@ -32,6 +39,12 @@ public:
     static void PlaceAtStartPose(Level& level);
     // A ship's start at its berth: moored after the base start of play.
     static void Moor(Level& level);
+    // The sea ("Ocean") under the level's world, once: the water a ship floats on and the surface
+    // that stops what falls into it.
+    static void AddSea(Level& level);
+    // A ship's hull floats on the waves by itself: the sea's box, which stops what falls into
+    // the water, would hold it up like a quay, so a ship's level switches it off.
+    static void LetShipFloat();
 
     // Ship departures: the vehicle at its own RefuelOffset taken in the frame of the object named
     // berth ("DK1"), with the berth's angles; false (logged) without the berth.
@@ -57,4 +70,21 @@ public:
     static void FollowEnd(Level& level, const std::string& key);
     static void FollowCompleted(Level& level);
     static constexpr float kFollowEndSeconds = 8;
+
+    // The scene point of a place; zero without a world.
+    static engine::Vec3 PointOf(const WorldPlace& place);
+    // An object named after the place, under the world's air node (so the floating origin carries
+    // it), with a target tag of its name; null without a world.
+    static engine::SceneObject* AddPlace(const WorldPlace& place);
+    // The level's carrier moved to open water at the place (its height ignored), heading along
+    // `heading` degrees; its path runs ahead from there. False (logged) without a carrier or world.
+    static bool PlaceCarrier(Level& level, const WorldPlace& place, float heading);
+    // Puts the object on the terrain below it, `above` metres up; false while no ground is there.
+    static bool SetOnGround(engine::SceneObject& o, float above = 0);
+
+    // A cut-scene of the level's steps: a switched-off child `name` of the level playing the
+    // script resource `script` when a cinematic step switches it on.
+    static engine::SceneObject& AddSequence(Level& level, const std::string& name, const std::string& script);
+    // A script of the level's data; a missing file gives `fallback`.
+    static std::string Script(const std::string& resource, const std::string& fallback);
 };
