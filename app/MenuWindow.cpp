@@ -21,6 +21,7 @@
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuView.h"
 #include "frontend/MenuUtils.h"
+#include "frontend/showroom/ShowroomScene.h"
 
 namespace app {
 
@@ -44,6 +45,13 @@ bool ReachMenuPage(engine::Runtime& rt, engine::Window& window, const std::strin
         window.SwapBuffers();
         MenuMaster* pages = MenuMaster::instance.get();
         if (pages && pages->ActiveMenuView && (!pages->CrossFade || !pages->CrossFade->running())) break;
+    }
+    // "Showroom" or "Showroom/F35": the showroom scene the hangar pages open, on that vehicle.
+    if (page.rfind("Showroom", 0) == 0) {
+        ShowroomScene::Open(page.size() > 9 ? page.substr(9) : std::string());
+        rt.Frame(kFrame);
+        window.SwapBuffers();
+        return rt.scene().name() == ShowroomScene::kSceneName;
     }
     if (MenuMaster* pages = MenuMaster::instance.get(); pages && page != "Home") {
         if (!pages->GetView(page)) {

@@ -25,6 +25,7 @@ std::string HelpText() {
            "                            --on-runway, --on-carrier and --hour also start one)\n"
            "  --menu-page NAME          in the window: open the menu page NAME (Home, Scenarios,\n"
            "                            Scenario1, ...) after the boot page, for screenshots\n"
+           "                            (Showroom/ID: the vehicle showroom on vehicle ID)\n"
            "  --headless                run without a window or sound at full speed and print samples\n"
            "    --seconds N             simulated seconds to run (default 10, at least 0.02)\n"
            "    --every S               seconds between samples (default 1, at least 0.02)\n"

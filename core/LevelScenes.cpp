@@ -30,6 +30,7 @@
 #include "frontend/MenuViewLoadingTerrain.h"
 #include "frontend/MenuViewReplay.h"
 #include "frontend/VehicleMenuTemplates.h"
+#include "frontend/showroom/ShowroomScene.h"
 #include "missions/Gate.h"
 #include "missions/AntiSom.h"
 #include "missions/E767.h"
@@ -238,4 +239,5 @@ void RegisterLevelScenes() {
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);
+    ShowroomScene::Register();
 }

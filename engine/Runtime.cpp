@@ -28,7 +28,7 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
-    for (auto* s : systemOrder_) s->SceneUnloading(*scene_);
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->SceneUnloading(*scene_);
     TearDownRoots(*scene_);
     TearDownRoots(*persistent_);
     routines_.clear();
@@ -80,7 +80,7 @@ void Runtime::Frame(float dt) {
     time_ += deltaTime_;
 
     ++iterating_;
-    for (auto* s : systemOrder_) s->FrameStart();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FrameStart();
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
@@ -88,10 +88,10 @@ void Runtime::Frame(float dt) {
         if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->Update();
     RunDelayedCalls();
     RunRoutines();
-    for (auto* s : systemOrder_) s->AfterUpdate();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AfterUpdate();
     for (size_t i = 0; i < behaviours_.size(); ++i)
         if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->LateUpdate();
-    for (auto* s : systemOrder_) s->Render();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Render();
     --iterating_;
 
     DestroyPending();
@@ -108,7 +108,7 @@ void Runtime::RunFixedSteps() {
         inFixedStep_ = true;
         for (size_t i = 0; i < behaviours_.size(); ++i)
             if (Behaviour* b = behaviours_[i]; b && b->enableCalled_ && b->started_) b->FixedUpdate();
-        for (auto* s : systemOrder_) s->FixedStep(fixedDeltaTime_);
+        for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(fixedDeltaTime_);
         inFixedStep_ = false;
         RunPendingStarts();
     }
@@ -289,7 +289,7 @@ void Runtime::DontDestroyOnLoad(SceneObject& obj) {
 }
 
 void Runtime::TearDown(SceneObject& obj) {
-    for (auto* s : systemOrder_) s->ObjectDestroyed(obj);
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(obj);
     for (size_t i = 0; i < obj.components_.size(); ++i)
         if (auto* b = dynamic_cast<Behaviour*>(obj.components_[i].get())) {
             if (b->enableCalled_) BehaviourDisabled(*b);
@@ -379,7 +379,7 @@ bool Runtime::LoadSceneImmediate(const std::string& name) {
         Log::Error("no scene named \"" + name + "\"");
         return false;
     }
-    for (auto* s : systemOrder_) s->SceneUnloading(*scene_);
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->SceneUnloading(*scene_);
     ++iterating_;
     TearDownRoots(*scene_);
     --iterating_;

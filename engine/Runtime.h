@@ -193,6 +193,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
 
     std::unordered_map<std::type_index, std::unique_ptr<RuntimeSystem>> systems_;
+    // Walked by index: a system's hook may make another system (a click sound, the audio).
     std::vector<RuntimeSystem*> systemOrder_;
 
     int constructing_ = 0;

@@ -8,6 +8,7 @@
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
+#include "frontend/showroom/ShowroomScene.h"
 
 using namespace engine;
 using namespace PageKit;
@@ -25,10 +26,14 @@ MenuViewHangar& MenuViewHangar::Build(SceneObject& ui, const char* name, const c
     title.sceneObject().AddComponent<LocalizedLabel>().SetKey(titleKey);
     page.LblVehicles.Reset(&Text(frame, "LblVehicles", {0.5f, 1}, {0, -80}, {940, 460}, 18));
     Ref<MenuViewHangar> ref(&page);
-    Button& back = AddButton(frame, "BtnBack", "page_back", {0.5f, 0}, {0, 50}, {240, 56}, [ref] {
+    Button& showroom = AddButton(frame, "BtnShowroom", "showroom_open", {0.5f, 0}, {-140, 50}, {240, 56}, [ref] {
+        if (MenuViewHangar* p = ref.get()) p->Showroom();
+    });
+    Button& back = AddButton(frame, "BtnBack", "page_back", {0.5f, 0}, {140, 50}, {240, 56}, [ref] {
         if (MenuViewHangar* p = ref.get()) p->Back();
     });
-    page.FirstControlFocus.Reset(&back.sceneObject());
+    LinkRow({&showroom, &back});
+    page.FirstControlFocus.Reset(&showroom.sceneObject());
     return page;
 }
 
@@ -50,6 +55,10 @@ void MenuViewHangar::InitView() {
                 text += "[b]" + v->Name + "[/b]\n" + (v->Details.empty() ? v->Description : v->Details);
             }
     if (Label* l = LblVehicles.get()) l->SetText(text);
+}
+
+void MenuViewHangar::Showroom() {
+    if (!VehicleIds.empty()) ShowroomScene::Open(VehicleIds.front());
 }
 
 void MenuViewHangar::Back() {

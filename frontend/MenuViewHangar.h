@@ -1,5 +1,6 @@
-// A hangar page: the vehicles of one family with their descriptions and sheets. Unused resources
-// are let go when it opens and when it is left, as the vehicles it shows are heavy.
+// A hangar page: the vehicles of one family with their descriptions and sheets, and the way into
+// the showroom. Unused resources are let go when it opens and when it is left, as the vehicles it
+// shows are heavy.
 #pragma once
 
 #include <string>
@@ -24,4 +25,6 @@ public:
 
     void InitView() override;
     void Back() override;
+    // The vehicles in three dimensions: the showroom scene, opening on the family's first.
+    void Showroom();
 };

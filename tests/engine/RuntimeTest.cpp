@@ -358,3 +358,22 @@ TEST_F(RuntimeTest, TransformLookAtAndRotateAround) {
     o.transform().RotateAround(Vec3(0), Vec3s::up, 90);
     EXPECT_NEAR(glm::distance(o.transform().position(), Vec3(0, 0, -1)), 0, 1e-4);
 }
+
+namespace {
+// Systems whose frame start makes further systems, as a click makes the audio system.
+template <int N>
+struct Spawning : engine::RuntimeSystem {
+    int starts = 0;
+    void FrameStart() override {
+        ++starts;
+        if constexpr (N < 12) engine::Runtime::Current().System<Spawning<N + 1>>();
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, ASystemMadeInAnotherSystemsHookLeavesTheFrameWhole) {
+    rt.System<Spawning<0>>();
+    for (int i = 0; i < 14; ++i) rt.Frame(0.02f);
+    EXPECT_EQ(rt.System<Spawning<0>>().starts, 14);
+    EXPECT_GE(rt.System<Spawning<12>>().starts, 1);
+}
