@@ -326,7 +326,8 @@ void AddTarget(SceneObject& root, SceneObject& model, const std::string& vehicle
     auto material = Flat("Unlit/Transparent", Colors::white);
     material->mainTexture = kAimTexture;
     material->renderQueue = 3000;
-    AddMesh(aim, AimQuad(t.CameraDistance * 0.08f), material);
+    // Big enough to find on the largest ship, never smaller than up close.
+    AddMesh(aim, AimQuad(std::max(t.CameraDistance * 0.08f, radius * 0.045f)), material);
     if (AircraftPresentationEvent* e = AddMotion(model, f, *part)) t.eventTarget.Reset(e);
 }
 

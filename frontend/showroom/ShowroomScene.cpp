@@ -121,8 +121,8 @@ AircraftPresentationPanel& BuildPanel(Scene& scene, AircraftPresentation& show) 
     card.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
     card.transform().SetLocalPosition(Vec3(-1.9f, 0.2f, 0));
     SceneObject& back = card.CreateChild("Background");
-    back.transform().SetLocalPosition(Vec3(0, 0, 0.02f));
-    back.transform().SetLocalScale(Vec3(2.7f, 2.0f, 1));
+    back.transform().SetLocalPosition(Vec3(0, 0.4f, 0.02f));
+    back.transform().SetLocalScale(Vec3(2.7f, 1.3f, 1));
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     mesh->normals.assign(4, Vec3(0, 0, -1));

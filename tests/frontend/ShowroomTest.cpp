@@ -308,4 +308,65 @@ TEST_F(ShowroomTest, AFeatureClosedBeforeItsPartMovesNeverMovesIt) {
     EXPECT_LT(Angle(part.localRotation(), rest), 0.01f);
 }
 
+TEST_F(ShowroomTest, HomesShipsButtonLeadsToTheShowroomOnTheFirstShipAndItsHomeButtonBack) {
+    ASSERT_TRUE(rt.LoadSceneImmediate(kMenuSceneName));
+    ASSERT_EQ(Settled(), "Home");
+    Click("BtnShips");
+    ASSERT_EQ(Settled(), "Hangar3D_Ship");
+    Click("BtnShowroom");
+    ASSERT_EQ(rt.scene().name(), ShowroomScene::kSceneName);
+    auto all = rt.FindObjectsOfType<AircraftPresentation>();
+    ASSERT_EQ(all.size(), 1u);
+    show = all.front();
+    EXPECT_EQ(show->aircrafts[show->currentAircraft].HangarModel, "TIRNA");
+    EXPECT_TRUE(show->aircrafts[show->currentAircraft].AircraftRoot->activeSelf());
+    Frames(2);
+    ClickUi("BtnHome");
+    EXPECT_EQ(rt.scene().name(), kMenuSceneName);
+}
+
+TEST_F(ShowroomTest, OnATouchScreenTwoFingersSpreadingZoomInAndOneFingerOrbits) {
+    DeviceFacts phone;
+    phone.isMobile = true;
+    DeviceInfo::UseFake(phone);
+    Master::LoadPrefs();
+    ASSERT_FALSE(Master::InputKeyboard());
+    Open("EH101");
+    auto touch = [](int id, Vec2 at, TouchPhase phase) {
+        Touch t;
+        t.fingerId = id;
+        t.position = at;
+        t.phase = phase;
+        return t;
+    };
+    Input::SetTouches({touch(3, {540, 400}, TouchPhase::Began), touch(4, {740, 400}, TouchPhase::Began)});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        Input::SetTouches({touch(3, {540.0f - 20 * i, 400}, TouchPhase::Moved), touch(4, {740.0f + 20 * i, 400}, TouchPhase::Moved)});
+        Frames(1);
+    }
+    Input::SetTouches({touch(3, {340, 400}, TouchPhase::Ended), touch(4, {940, 400}, TouchPhase::Ended)});
+    Frames(1);
+    Input::SetTouches({});
+    Wait(1);
+    EXPECT_TRUE(show->customMoving);
+    EXPECT_LT(show->targetCamera->fieldOfView, 35);
+    EXPECT_EQ(show->rotateHangar->fingerId1, -1);
+    EXPECT_EQ(show->rotateHangar->fingerId2, -1);
+
+    const Vec3 before = Cam().position();
+    Input::SetTouches({touch(5, {400, 400}, TouchPhase::Began)});
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        Input::SetTouches({touch(5, {400.0f + 40 * i, 400}, TouchPhase::Moved)});
+        Frames(1);
+    }
+    Input::SetTouches({touch(5, {720, 400}, TouchPhase::Ended)});
+    Frames(1);
+    Input::SetTouches({});
+    Wait(1);
+    EXPECT_GT(Angle(Vec3(before.x, 0, before.z), Vec3(Cam().position().x, 0, Cam().position().z)), 20)
+        << "a sideways swipe turns the camera about the model";
+}
+
 }  // namespace
