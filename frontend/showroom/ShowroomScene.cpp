@@ -181,15 +181,37 @@ void BuildCameras(Scene& scene, AircraftPresentation& show) {
     show.uiCamera.Reset(&cc);
 }
 
+// The hall's lighting is the scene's own: the fog and ambient light the scene after it finds are
+// the ones the showroom found.
+class HallLighting : public Behaviour {
+public:
+    void Awake() override {
+        fog_ = RenderSettings::fog;
+        ambient_ = RenderSettings::ambientLight;
+        intensity_ = RenderSettings::ambientIntensity;
+        RenderSettings::fog = false;
+        RenderSettings::ambientLight = Color(0.4f, 0.42f, 0.47f, 1);
+        RenderSettings::ambientIntensity = 1;
+    }
+    void OnDestroy() override {
+        RenderSettings::fog = fog_;
+        RenderSettings::ambientLight = ambient_;
+        RenderSettings::ambientIntensity = intensity_;
+    }
+
+private:
+    bool fog_ = false;
+    Color ambient_;
+    float intensity_ = 1;
+};
+
 void BuildLights(Scene& scene) {
     SceneObject& key = scene.CreateObject("KeyLight");
+    key.AddComponent<HallLighting>();
     key.transform().SetEulerAngles(Vec3(48, -35, 0));
     auto& k = key.AddComponent<Light>();
     k.intensity = 1.3f;
     k.color = Color(1, 0.97f, 0.92f, 1);
-    RenderSettings::fog = false;
-    RenderSettings::ambientLight = Color(0.4f, 0.42f, 0.47f, 1);
-    RenderSettings::ambientIntensity = 1;
 }
 
 void BuildUi(Scene& scene, AircraftPresentation& show) {

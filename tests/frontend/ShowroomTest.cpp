@@ -223,11 +223,16 @@ TEST_F(ShowroomTest, TheMenuHidesAfterFiveSecondsAndComesBackOnDemand) {
 
 TEST_F(ShowroomTest, AVehicleChangeFadesOverAndOneTakenBackKeepsTheShownVehicle) {
     Open("HAR");
+    const float dark = show->faderAlpha();
     ClickUi("Vehicle F35");
     EXPECT_EQ(show->nextAircraft, 1);
     EXPECT_TRUE(show->closingTarget());
+    EXPECT_GT(dark, 0.5f) << "the first move was still fading in";
+    EXPECT_LT(show->faderAlpha(), 0.1f) << "the fade-out starts again from clear";
+    Wait(0.25f);
+    EXPECT_NEAR(show->faderAlpha(), 0.5f, 0.05f) << "and darkens at 2 a second";
     EXPECT_TRUE(show->aircrafts[0].AircraftRoot->activeSelf()) << "the jet stays until the screen is black";
-    Wait(0.7f);
+    Wait(0.45f);
     EXPECT_EQ(show->currentAircraft, 1);
     EXPECT_FALSE(show->aircrafts[0].AircraftRoot->activeSelf());
     EXPECT_TRUE(show->aircrafts[1].AircraftRoot->activeSelf());
