@@ -205,6 +205,34 @@ Color Image::GetPixelBilinear(float u, float v) const {
     return Color::LerpUnclamped(bottom, top, ty);
 }
 
+void Image::CopyRegion(int sx, int sy, int w, int h, int dx, int dy) {
+    // Clip the source and the destination to the image, keeping them paired.
+    if (sx < 0) w += sx, dx -= sx, sx = 0;
+    if (sy < 0) h += sy, dy -= sy, sy = 0;
+    if (dx < 0) w += dx, sx -= dx, dx = 0;
+    if (dy < 0) h += dy, sy -= dy, dy = 0;
+    w = std::min({w, width_ - sx, width_ - dx});
+    h = std::min({h, height_ - sy, height_ - dy});
+    if (w <= 0 || h <= 0) return;
+    const size_t row = static_cast<size_t>(w) * 4;
+    auto at = [this](int x, int y) { return pixels_.data() + (static_cast<size_t>(y) * width_ + x) * 4; };
+    // Rows go in the order that never overwrites a row before it is read; memmove covers a row's own overlap.
+    if (dy > sy)
+        for (int y = h - 1; y >= 0; --y) std::memmove(at(dx, dy + y), at(sx, sy + y), row);
+    else
+        for (int y = 0; y < h; ++y) std::memmove(at(dx, dy + y), at(sx, sy + y), row);
+}
+
+void Image::Paste(const Image& src, int dx, int dy) {
+    const int x0 = std::max(0, dx), y0 = std::max(0, dy);
+    const int x1 = std::min(width_, dx + src.width_), y1 = std::min(height_, dy + src.height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t row = static_cast<size_t>(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(pixels_.data() + (static_cast<size_t>(y) * width_ + x0) * 4,
+                    src.pixels_.data() + (static_cast<size_t>(y - dy) * src.width_ + (x0 - dx)) * 4, row);
+}
+
 void Image::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -39,6 +39,12 @@ public:
     // Sets one pixel; coordinates outside the image are ignored.
     void SetPixel(int x, int y, Color color);
 
+    // Copies the w × h block at (sx, sy) to (dx, dy) inside this image; overlapping blocks copy as
+    // if through a buffer. The parts outside the image are left out.
+    void CopyRegion(int sx, int sy, int w, int h, int dx, int dy);
+    // Writes the whole of `src` with its lower-left corner at (dx, dy); what falls outside is left out.
+    void Paste(const Image& src, int dx, int dy);
+
     // Raw RGBA bytes, bottom row first.
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
 

@@ -8,6 +8,7 @@
 #include "frontend/MenuMasterMenu.h"
 #include "frontend/MenuViewAircraft.h"
 #include "frontend/MenuViewAircraft1.h"
+#include "frontend/MenuViewAirShow.h"
 #include "frontend/MenuViewExit.h"
 #include "frontend/MenuViewHangar.h"
 #include "frontend/MenuViewHome.h"
@@ -25,6 +26,7 @@
 #include "frontend/MenuSprites.h"
 #include "frontend/PageKit.h"
 #include "frontend/VehicleChoicePage.h"
+#include "maps/MenuViewWorld.h"
 
 using namespace engine;
 using namespace PageKit;
@@ -121,6 +123,8 @@ const PageBuilder kMenuPages[] = {
     [](SceneObject& ui) { MenuViewAircraft1::Build(ui); },
     Contents,
     Meteo,
+    [](SceneObject& ui) { MenuViewWorld::Build(ui); },
+    [](SceneObject& ui) { MenuViewAirShow::Build(ui); },
 };
 
 // The boot page: the game's name fading in over the dark screen.

@@ -39,6 +39,7 @@ const HomeButton kButtons[] = {
     {"BtnContents", "HOME_CONTENTS", &MenuViewHome::Contents, "Contents", 0},
     {"BtnVehicleChoice", "HOME_VEHICLE_CHOICE", &MenuViewHome::VehicleChoice, "Extra", 0},
     {"BtnVehicles", "HOME_VEHICLES", &MenuViewHome::Vehicles, "Vehicles", 0},
+    {"BtnAirShow", "HOME_AIRSHOW", &MenuViewHome::AirShow, "AirShow", 0},
     {"BtnAircrafts", "HOME_AIRCRAFTS", &MenuViewHome::VehiclesAircrafts, "Hangar3D_Aircraft", 1},
     {"BtnHelicopters", "HOME_HELICOPTERS", &MenuViewHome::VehiclesHelicopters, "Hangar3D_Helicopter", 1},
     {"BtnShips", "HOME_SHIPS", &MenuViewHome::VehiclesShips, "Hangar3D_Ship", 1},
@@ -125,6 +126,7 @@ void MenuViewHome::Open(const std::string& page) {
     if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView(page);
 }
 
+void MenuViewHome::AirShow() { Open("AirShow"); }
 void MenuViewHome::VehiclesAircrafts() { Open("Hangar3D_Aircraft"); }
 void MenuViewHome::VehiclesHelicopters() { Open("Hangar3D_Helicopter"); }
 void MenuViewHome::VehiclesShips() { Open("Hangar3D_Ship"); }

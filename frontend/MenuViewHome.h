@@ -34,6 +34,7 @@ public:
     void Settings();
     void More();
     void Contents();
+    void AirShow();
     void Aircraft();
     void VehicleChoice();
     void Vehicles();

@@ -162,6 +162,7 @@ MenuViewScenario& MenuViewScenario::Build(SceneObject& ui, const char* name, con
         if (MenuViewScenario* p = ref.get()) p->Back();
     });
     AddButton(body, "BtnMeteo", "page_meteo", {1, 1}, {-130, -40}, {200, 50}, call(&MenuViewScenario::Meteo));
+    AddButton(body, "BtnMap", "page_scenario_map", {1, 1}, {-340, -40}, {200, 50}, call(&MenuViewScenario::Map));
     if (first) page.FirstControlFocus.Reset(&first->sceneObject());
     return page;
 }
@@ -247,6 +248,11 @@ void MenuViewScenario::PlayItem(const char* id) {
 
 void MenuViewScenario::PlayLindorma1() { PlayItem("0208a"); }
 void MenuViewScenario::PlayLindorma2() { PlayItem("0308a"); }
+
+void MenuViewScenario::Map() {
+    if (!Master::SelectedPlayBox()) return;  // the map shows the chosen item's airport
+    if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("World");
+}
 
 void MenuViewScenario::Meteo() {
     if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Meteo");

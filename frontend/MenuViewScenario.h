@@ -33,6 +33,8 @@ public:
     void PlayLindorma1();
     void PlayLindorma2();
     void Meteo();
+    // The world map of the chosen play item: its airport, or the pick of a free flight's.
+    void Map();
     void Back() override;
 
 private:

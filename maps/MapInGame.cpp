@@ -43,24 +43,22 @@ bool InArea(const TW_Rect& area, float lon, float lat) {
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 }  // namespace
 
+Color MapInGame::PictureColour(const Color& p) {
+    static const float sea = TW_TerrainPart::SeaLevel / TW_TerrainPart::VerticalSize;
+    if (p.g > 0.5f) {  // water: deeper is darker
+        const float depth = Clamp01((sea - p.r) * 8);
+        return Color(0.16f - 0.08f * depth, 0.36f - 0.14f * depth, 0.58f - 0.16f * depth, 1);
+    }
+    if (p.b > 0.3f) return Color(0.78f, 0.74f, 0.62f, 1);  // towns
+    const float t = Clamp01((p.r - sea) * 6);              // 0 at the coast, 1 around 1600 m up
+    return Color(0.36f + 0.34f * t, 0.52f + 0.06f * t, 0.28f + 0.22f * t, 1);
+}
+
 std::shared_ptr<Texture> MapInGame::WorldPicture(const Image& heights, const std::string& name) {
     const int w = std::max(1, heights.width()), h = std::max(1, heights.height());
     Image picture(w, h, Color(0.1f, 0.25f, 0.45f, 1));
-    const float sea = TW_TerrainPart::SeaLevel / TW_TerrainPart::VerticalSize;
     for (int y = 0; y < heights.height(); ++y)
-        for (int x = 0; x < heights.width(); ++x) {
-            const Color p = heights.GetPixel(x, y);
-            Color c;
-            if (p.g > 0.5f) {  // water: deeper is darker
-                const float depth = Clamp01((sea - p.r) * 8);
-                c = Color(0.16f - 0.08f * depth, 0.36f - 0.14f * depth, 0.58f - 0.16f * depth, 1);
-            } else {
-                const float t = Clamp01((p.r - sea) * 6);  // 0 at the coast, 1 around 1600 m up
-                c = Color(0.36f + 0.34f * t, 0.52f + 0.06f * t, 0.28f + 0.22f * t, 1);
-                if (p.b > 0.3f) c = Color(0.78f, 0.74f, 0.62f, 1);  // towns
-            }
-            picture.SetPixel(x, y, c);
-        }
+        for (int x = 0; x < heights.width(); ++x) picture.SetPixel(x, y, PictureColour(heights.GetPixel(x, y)));
     auto tex = std::make_shared<Texture>(std::move(picture), name);
     tex->wrap = TextureWrap::Clamp;
     tex->filter = TextureFilter::Bilinear;

@@ -57,6 +57,8 @@ public:
     // The colours of the map picture from the world manager's height image: sea, lowland to
     // mountain, towns.
     static std::shared_ptr<engine::Texture> WorldPicture(const engine::Image& heights, const std::string& name);
+    // The colour of one pixel of a height image (red height, green water, blue urban weight).
+    static engine::Color PictureColour(const engine::Color& heightPixel);
 
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "maps/MapDetail.h"
 #include "maps/MapManager.h"
 
 using namespace engine;
@@ -13,10 +14,13 @@ void MapMoveWorld::SetOffset(Vec2 offset) {
     SceneObject* map = Map1.get();
     Camera* cam = camera();
     if (!map || !cam) return;
+    MapDetail* detail = mapDetail.get();
     if (glm::dot(offset, offset) < 9.9999994e-11f) {
+        if (detail) detail->isMapMoving(false);
         UpdateBounds();
         return;
     }
+    if (detail) detail->isMapMoving(true);
     Prefs::SetFloat(kPrefX, offset.x);
     Prefs::SetFloat(kPrefY, offset.y);
     Transform& t = map->transform();

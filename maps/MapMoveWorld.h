@@ -4,9 +4,12 @@
 
 #include "maps/MapMove.h"
 
+class MapDetail;
+
 class MapMoveWorld : public MapMove {
 public:
     engine::Ref<engine::SceneObject> Map2;  // the second copy, one map width beside Map1
+    engine::Ref<MapDetail> mapDetail;       // told every frame whether the map moves
 
     void SetOffset(engine::Vec2 offset) override;
     // Pins far off either side of the screen move one map width, onto the copy in view.

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/Level.h"
+#include "engine/Log.h"
 #include "engine/Registry.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -13,15 +15,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextMesh.h"
 #include "maps/MapHud.h"
+#include "maps/MapDetail.h"
 #include "maps/MapInGame.h"
 #include "maps/MapManager.h"
 #include "maps/MapMove.h"
+#include "maps/MapMoveWorld.h"
 #include "maps/MapZoom.h"
 #include "maps/TLineRender.h"
 #include "maps/TQuadsRender.h"
 #include "maps/TW_Route.h"
 #include "maps/TW_WaypointRender.h"
 #include "maps/pins/PinAircraft.h"
+#include "maps/pins/PinAirportLabel.h"
 #include "maps/pins/PinCity.h"
 #include "maps/pins/PinSelectable.h"
 #include "maps/pins/PinSelection.h"
@@ -146,6 +151,45 @@ void RegisterPins() {
     }
 }
 
+// The pins of the world map in the menu: airport labels, cities, the selection marker and the
+// route's start, middle and end symbols.
+void RegisterWorldPins() {
+    Templates::Register("tworld/menu/pins/AirportLabel", [](SceneObject& root) {
+        auto& pin = PinRoot<PinAirportLabel>(root);
+        SceneObject& symbol = Shape(*pin.Main, "Runway", Polygon({{-0.005f, -0.022f}, {0.005f, -0.022f}, {0.005f, 0.022f}, {-0.005f, 0.022f}}),
+                                    NewMaterial("runway", "Unlit/Color", Color(0.12f, 0.16f, 0.3f, 1)), -0.001f);
+        Shape(*pin.Main, "Ring", Polygon(Ring(0.016f, 16)), NewMaterial("airport", "Unlit/Transparent", Color(1, 1, 1, 0.55f)));
+        pin.Symbol.Reset(&symbol);
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.026f, -0.01f}, Color(0.08f, 0.1f, 0.22f, 1), 0.0018f));
+    });
+    Templates::Register("tworld/menu/pins/CityBlack", [](SceneObject& root) {
+        auto& pin = PinRoot<PinCity>(root);
+        Shape(*pin.Main, "Dot", Square(0.006f), NewMaterial("cityblack", "Unlit/Color", Color(0.05f, 0.05f, 0.05f, 1)));
+        pin.Title.Reset(&Text(*pin.Main, "Title", {0.014f, -0.008f}, Color(0.05f, 0.05f, 0.05f, 1), 0.0015f));
+    });
+    Templates::Register("tworld/menu/pins/PinSelection", [](SceneObject& root) {
+        auto& pin = PinRoot<PinSelection>(root);
+        Shape(*pin.Main, "Ring", Polygon(Ring(0.05f, 24)), NewMaterial("ring", "Unlit/Transparent", Color(1, 0.85f, 0.1f, 0.5f)), 0.002f);
+    });
+    struct Role {
+        const char* name;
+        Color color;
+        std::vector<Vec2> outline;
+    };
+    const Role roles[] = {
+        {"RoutePointStart", Color(0.15f, 0.8f, 0.3f, 1), {{-0.03f, -0.026f}, {0.03f, -0.026f}, {0, 0.034f}}},
+        {"RoutePointMiddle", Color(1, 0.7f, 0.15f, 1), Ring(0.024f, 16)},
+        {"RoutePointEnd", Color(0.9f, 0.2f, 0.2f, 1), {{-0.024f, -0.024f}, {0.024f, -0.024f}, {0.024f, 0.024f}, {-0.024f, 0.024f}}},
+    };
+    for (const Role& r : roles) {
+        Templates::Register(std::string("tworld/menu/pins/") + r.name, [r](SceneObject& root) {
+            auto& pin = PinRoot<PinSelectable>(root);
+            Shape(*pin.Main, "Symbol", Polygon(r.outline), NewMaterial(r.name, "Unlit/Color", r.color), -0.002f);
+            pin.Title.Reset(&Text(*pin.Main, "Title", {0.036f, -0.01f}, Color(1, 1, 1, 1)));
+        });
+    }
+}
+
 // Keeps the map layer out of the world's cameras (the level's views set their masks anew).
 class MapLayerGuard : public Behaviour {
 public:
@@ -167,7 +211,7 @@ struct Rig {
     SceneObject* pins;
 };
 
-Rig BuildRig(Scene& scene, const char* name, Vec3 at) {
+Rig BuildRig(Scene& scene, const char* name, Vec3 at, bool wrapping = false) {
     SceneObject& root = scene.CreateObject(name);
     root.transform().SetPosition(at);
     SceneObject& camObj = root.CreateChild("MapCamera");
@@ -187,7 +231,7 @@ Rig BuildRig(Scene& scene, const char* name, Vec3 at) {
     r.SetSharedMaterial(NewMaterial("MapMercator", "Unlit/Texture", Colors::white));
     SceneObject& pins = map1.CreateChild("PinsHolder");
     pins.transform().SetLocalPosition(Vec3(0, 0, -0.5f));
-    auto& move = camObj.AddComponent<MapMove>();
+    MapMove& move = wrapping ? static_cast<MapMove&>(camObj.AddComponent<MapMoveWorld>()) : camObj.AddComponent<MapMove>();
     move.Map1.Reset(&map1);
     move.Polar = false;
     camObj.AddComponent<MapZoom>();
@@ -209,7 +253,102 @@ T& Symbols(SceneObject& parent, const char* name, const std::string& texture, fl
 
 }  // namespace
 
-void MapRig::RegisterTemplates() { RegisterPins(); }
+void MapRig::RegisterTemplates() {
+    RegisterPins();
+    RegisterWorldPins();
+}
+
+const char* MapRig::WorldTexture() {
+    static const char* kName = "maps/world/picture";
+    if (TextureRegistry::Find(kName)) return kName;
+    std::optional<Image> picture = Resources::Exists(kWorldImage) ? Resources::LoadImage(kWorldImage) : std::nullopt;
+    if (!picture) {
+        Log::Warning(std::string("world map: no picture ") + kWorldImage + " (made by scripts/setup); the map shows open sea");
+        picture = Image(4, 4, kSea);
+    }
+    auto tex = std::make_shared<Texture>(std::move(*picture), kName);
+    tex->wrap = TextureWrap::Clamp;
+    tex->filter = TextureFilter::Bilinear;
+    tex->mipmaps = false;
+    TextureRegistry::Register(kName, tex);
+    return kName;
+}
+
+MapRig::WorldMap MapRig::BuildWorld(Scene& scene) {
+    EnsureGuard(scene);
+    // Far from the menu's showroom, which has a world of its own.
+    Rig rig = BuildRig(scene, "MapWorld", Vec3(5000, kDepth, 0), true);
+    WorldMap w;
+    w.root = rig.root;
+    w.map1 = rig.map1;
+    Camera& cam = *rig.camera->GetComponent<Camera>();
+    cam.depth = 5;
+    auto& move = *rig.camera->GetComponent<MapMoveWorld>();
+    w.move = &move;
+    move.MapSizePixelsX = move.WorldWidthPixels;  // one quad unit spans the whole picture
+    move.MapSizePixelsY = move.WorldHeightPixels;
+    MaterialPtr picture = NewMaterial("MapMercatorWorld", "Unlit/Texture", Colors::white, WorldTexture());
+    rig.map1->transform().SetLocalScale(Vec3(kWorldWidth, kWorldHeight, 1));
+    rig.map1->GetComponent<MeshRenderer>()->SetSharedMaterial(picture);
+    // The pins keep their own shape on the stretched quad.
+    rig.pins->transform().SetLocalScale(Vec3(1 / kWorldWidth, 1 / kWorldHeight, 1));
+    SceneObject& map2 = rig.root->CreateChild("Map2");
+    map2.transform().SetLocalPosition(Vec3(kWorldWidth, 0, 0));
+    map2.transform().SetLocalScale(Vec3(kWorldWidth, kWorldHeight, 1));
+    map2.AddComponent<MeshFilter>().mesh = Square(0.5f);
+    auto& r2 = map2.AddComponent<MeshRenderer>();
+    r2.castShadows = r2.receiveShadows = false;
+    r2.SetSharedMaterial(picture);
+    move.Map2.Reset(&map2);
+    // The detail block: 4 of the 64 quadro columns and 4 of the 42 rows of the quad it rides on.
+    SceneObject& detailObject = rig.map1->CreateChild("Detail");
+    detailObject.transform().SetLocalPosition(Vec3(0, 0, -0.01f));
+    detailObject.transform().SetLocalScale(Vec3(4.0f / MapDetail::kColumns, 4.0f / MapDetail::kRows, 1));
+    detailObject.AddComponent<MeshFilter>().mesh = Square(0.5f);
+    auto& dr = detailObject.AddComponent<MeshRenderer>();
+    dr.castShadows = dr.receiveShadows = false;
+    dr.SetSharedMaterial(NewMaterial("MapDetail", "Unlit/Texture", Colors::white));
+    auto& detail = detailObject.AddComponent<MapDetail>();
+    detail.cameraRef.Reset(&cam);
+    detail.mapMove.Reset(&move);
+    detail.map.Reset(rig.map1);
+    if (auto bytes = Resources::Exists("tworld/heights/heightdata_0") ? Resources::LoadBytes("tworld/heights/heightdata_0") : std::nullopt)
+        detail.emptyElevationMap = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    MeshFilter* holders[4];
+    for (int i = 0; i < 4; ++i) {
+        static const char* names[] = {"Airspace00", "Airspace10", "Airspace01", "Airspace11"};
+        SceneObject& h = rig.map1->CreateChild(names[i]);
+        h.transform().SetLocalPosition(Vec3(0, 0, -0.02f));
+        holders[i] = &h.AddComponent<MeshFilter>();
+        auto& r = h.AddComponent<MeshRenderer>();
+        r.castShadows = r.receiveShadows = false;
+        r.SetSharedMaterial(NewMaterial("airspace", "Unlit/Transparent", Color(0.5f, 0.6f, 1, 0.25f)));
+    }
+    detail.Airspace00.Reset(holders[0]);
+    detail.Airspace10.Reset(holders[1]);
+    detail.Airspace01.Reset(holders[2]);
+    detail.Airspace11.Reset(holders[3]);
+    move.mapDetail.Reset(&detail);
+    w.detail = &detail;
+    // The route's point icons ride on the first copy, drawn on both by their own three copies.
+    auto& icons = Symbols<TW_WaypointRender>(*rig.map1, "Waypoints", kIconAtlas, 0);
+    w.waypoints = &icons;
+    // The plan's line, in front of the map.
+    SceneObject& line = rig.root->CreateChild("Route");
+    line.AddComponent<MeshFilter>();
+    auto& lr = line.AddComponent<MeshRenderer>();
+    lr.castShadows = lr.receiveShadows = false;
+    lr.SetSharedMaterial(NewMaterial("route", "Unlit/Transparent", Color(1, 0.3f, 0.9f, 0.85f)));
+    auto& ribbon = line.AddComponent<TLineRender>();
+    auto& route = rig.camera->AddComponent<TW_Route>();
+    route.Map1.Reset(rig.map1);
+    route.mapManager.Reset(rig.camera->GetComponent<MapManager>());
+    route.lineRendererMap1.Reset(&ribbon);
+    w.manager = rig.camera->GetComponent<MapManager>();
+    rig.root->SetLayerRecursively(kLayer);
+    rig.root->SetActive(false);
+    return w;
+}
 
 SceneObject* MapRig::Vehicle() {
     if (Level* level = Level::ActiveLevel.get())

@@ -7,8 +7,12 @@ class Camera;
 class Scene;
 class SceneObject;
 }  // namespace engine
+class MapDetail;
 class MapHud;
 class MapInGame;
+class MapManager;
+class MapMoveWorld;
+class TW_WaypointRender;
 
 class MapRig {
 public:
@@ -24,6 +28,23 @@ public:
     // Inactive until the in-flight page shows it.
     static MapInGame& BuildInGame(engine::Scene& scene);
     static MapHud& BuildHud(engine::Scene& scene);
+
+    // The world map of the route page: two copies of the world picture side by side, 4 units
+    // wide and 2.625 high each, the detail layer, the route line and the route's point icons.
+    // Inactive until the page shows it.
+    struct WorldMap {
+        engine::SceneObject* root = nullptr;
+        engine::SceneObject* map1 = nullptr;
+        MapManager* manager = nullptr;
+        MapMoveWorld* move = nullptr;
+        MapDetail* detail = nullptr;
+        TW_WaypointRender* waypoints = nullptr;
+    };
+    static WorldMap BuildWorld(engine::Scene& scene);
+    // The world picture made at setup ("tworld/menu/world"), as a texture; open sea when missing.
+    static const char* WorldTexture();
+    static constexpr const char* kWorldImage = "tworld/menu/world";
+    static constexpr float kWorldWidth = 4, kWorldHeight = 2.625f;
     // The pin templates "tworld/menu/pins/..." of the in-flight map, and the map materials' textures.
     static void RegisterTemplates();
     // The vehicle the maps follow: the level's, else the one the world manager carries.

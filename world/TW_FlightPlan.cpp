@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "world/TW_Airport.h"
 #include "world/TW_Main.h"
@@ -85,7 +86,12 @@ bool TW_FlightPlan::LoadData(std::string_view data) {
         size_t end = data.find(';', start);
         if (end == std::string_view::npos) end = data.size();
         const std::string_view ident = data.substr(start, end - start);
-        if (!ident.empty()) AddTarget(TW_Main::getAirport(ident));
+        if (!ident.empty()) {
+            std::shared_ptr<TW_Airport> airport = TW_Main::getAirport(ident);
+            // An airport dropped from the database since the plan was stored is left out.
+            if (!airport) engine::Log::Warning("flight plan: no airport " + std::string(ident) + " in the world database; skipped");
+            AddTarget(std::move(airport));
+        }
         start = end + 1;
     }
     return true;

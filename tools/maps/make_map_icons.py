@@ -6,8 +6,9 @@ the output is committed.
 
     python3 tools/maps/make_map_icons.py [data/tworld/menu]
 
-Writes navicons.png (256 x 256, "tworld/menu/navicons") and airport.png (64 x 64,
-"tworld/menu/airport").
+Writes navicons.png (256 x 256, "tworld/menu/navicons"), airport.png (64 x 64,
+"tworld/menu/airport") and the route roles fp_takeoff.png, fp_takeoffland.png and fp_land.png
+(64 x 64, "tworld/menu/fp_...").
 """
 import math
 import os
@@ -176,11 +177,36 @@ def draw_airport(path):
     canvas.png(path)
 
 
+def draw_route_role(path, colour, climbs):
+    """A route role badge: a disc with a runway and the arrows of a climb out, a descent in, or both."""
+    canvas = Canvas(64, 64)
+    box = (0, 0, 64, 64)
+    canvas.shape(box, disc(32, 32, 30), DARK)
+    canvas.shape(box, ring(32, 32, 26, 30), colour)
+    canvas.shape(box, polygon([(12, 14), (52, 14), (52, 19), (12, 19)]), WHITE)
+    for up in climbs:
+        # An arrow from the runway up to the right (a climb) or down onto it from the left (a descent).
+        a, b = ((18, 24), (46, 48)) if up else ((18, 48), (46, 24))
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        n = math.hypot(dx, dy)
+        ux, uy = dx / n, dy / n
+        shaft = [(a[0] - uy * 2.5, a[1] + ux * 2.5), (b[0] - ux * 8 - uy * 2.5, b[1] - uy * 8 + ux * 2.5),
+                 (b[0] - ux * 8 + uy * 2.5, b[1] - uy * 8 - ux * 2.5), (a[0] + uy * 2.5, a[1] - ux * 2.5)]
+        head = [b, (b[0] - ux * 10 - uy * 7, b[1] - uy * 10 + ux * 7), (b[0] - ux * 10 + uy * 7, b[1] - uy * 10 - ux * 7)]
+        canvas.shape(box, polygon(shaft), colour)
+        canvas.shape(box, polygon(head), colour)
+    canvas.png(path)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data", "tworld", "menu")
     os.makedirs(out, exist_ok=True)
     draw_atlas(os.path.join(out, "navicons.png"))
     draw_airport(os.path.join(out, "airport.png"))
+    # The airport card's role in the route: where it is left, passed or reached.
+    draw_route_role(os.path.join(out, "fp_takeoff.png"), GREEN, [True])
+    draw_route_role(os.path.join(out, "fp_takeoffland.png"), AMBER, [False, True])
+    draw_route_role(os.path.join(out, "fp_land.png"), (1.0, 0.4, 0.35, 1.0), [False])
 
 
 if __name__ == "__main__":
