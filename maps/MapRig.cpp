@@ -333,8 +333,11 @@ MapRig::WorldMap MapRig::BuildWorld(Scene& scene) {
     // The route's point icons ride on the first copy, drawn on both by their own three copies.
     auto& icons = Symbols<TW_WaypointRender>(*rig.map1, "Waypoints", kIconAtlas, 0);
     w.waypoints = &icons;
-    // The plan's line, in front of the map.
-    SceneObject& line = rig.root->CreateChild("Route");
+    // The plan's line, in front of the map and moving with it; its own frame keeps the ribbon even
+    // on the stretched quad and a few pixels wide at every zoom, behind the pins' symbols.
+    SceneObject& line = rig.map1->CreateChild("Route");
+    constexpr float kRibbon = 0.15f;
+    line.transform().SetLocalScale(Vec3(kRibbon / kWorldWidth, kRibbon / kWorldHeight, 0.05f));
     line.AddComponent<MeshFilter>();
     auto& lr = line.AddComponent<MeshRenderer>();
     lr.castShadows = lr.receiveShadows = false;

@@ -18,7 +18,10 @@
 #include "maps/MapPin.h"
 #include "maps/MenuViewWorld.h"
 #include "maps/PinFixedGroup.h"
+#include "maps/TLineRender.h"
+#include "maps/TW_Route.h"
 #include "maps/TW_WaypointRender.h"
+#include "engine/render/Renderer.h"
 #include "tests/frontend/MenuFixture.h"
 #include "world/TW_Airport.h"
 #include "world/TW_FlightPlan.h"
@@ -149,6 +152,11 @@ TEST_F(WorldPageTest, PointsBetweenFarAirportsGetThreeIconsAndAPinEach) {
     ASSERT_GT(generated, 4u);
     EXPECT_EQ(World()->waypointMap->vertices.size(), generated * 3 * 4);
     EXPECT_EQ(RoutePin("ROUTEKJFK")->ResourceName, "RoutePointEnd");
+    Frames(2);
+    const TW_Route* line = Map().sceneObject().GetComponent<TW_Route>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->lineRendererMap1->vertices.size(), 0u) << "the route's line is drawn";
+    EXPECT_TRUE(line->lineRendererMap1->sceneObject().GetComponent<MeshRenderer>()->enabled());
 }
 
 TEST_F(WorldPageTest, TapsOnTheSameAirportShowThenHideItsCard) {
