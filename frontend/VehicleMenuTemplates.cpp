@@ -23,12 +23,23 @@ using namespace engine;
 namespace VehicleMenuTemplates {
 namespace {
 
-// The box round every mesh below `root`, in root's own space.
+// What a mission hangs on a vehicle (the bucket and its line, the rescue rope) stays off the
+// menu model, as it does on the flying vehicle until a mission lowers it.
+const char* const kMissionGear[] = {"BambiBucket", "BucketWater", "Rope", "RopeRescueEnd"};
+
+bool Shown(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* p = &o; p && p != &root; p = p->parent())
+        if (!p->activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
 bool LocalBounds(SceneObject& root, Vec3& lo, Vec3& hi) {
     const Mat4 toRoot = root.transform().worldToLocalMatrix();
     bool any = false;
     for (MeshFilter* f : root.GetComponentsInChildren<MeshFilter>(true)) {
-        if (!f->mesh || f->mesh->vertices.empty()) continue;
+        if (!f->mesh || f->mesh->vertices.empty() || !Shown(f->sceneObject(), root)) continue;
         const Mat4 m = toRoot * f->sceneObject().transform().localToWorldMatrix();
         const Bounds& b = f->mesh->bounds;
         for (int corner = 0; corner < 8; ++corner) {
@@ -41,6 +52,8 @@ bool LocalBounds(SceneObject& root, Vec3& lo, Vec3& hi) {
     }
     return any;
 }
+
+namespace {
 
 // The low-detail hull pressed flat under the model in a see-through black.
 void AddShadow(SceneObject& root, SceneObject& model, const std::string& id, float bottom) {
@@ -64,6 +77,8 @@ void AddShadow(SceneObject& root, SceneObject& model, const std::string& id, flo
 void BuildModel(SceneObject& root, const std::string& id) {
     SceneObject& model = root.CreateChild("Model");
     if (!ModelLibrary::InstantiateInto(model, "models/" + id + ".glb")) return;
+    for (const char* part : kMissionGear)
+        if (SceneObject* gear = model.FindInDescendants(part)) gear->SetActive(false);
     Vec3 lo(0), hi(0);
     float bottom = -1;
     if (LocalBounds(model, lo, hi)) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -16,6 +18,8 @@ inline constexpr float kModelSize = 14;
 inline constexpr const char* kAircraftRow = "Menu/AircraftListItem";
 inline constexpr const char* kScenarioRow = "Menu/ScenarioListItem";
 
+// The box round the shown meshes below `root`, in root's own space; false when there are none.
+bool LocalBounds(engine::SceneObject& root, engine::Vec3& lo, engine::Vec3& hi);
 // Builds the menu model of vehicle `id` under `root`.
 void BuildModel(engine::SceneObject& root, const std::string& id);
 void Register();

@@ -2,9 +2,11 @@
 // and touch, the tanks that follow the fuel load, and the detail page's fuel line and storing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AircraftItem.h"
+#include "core/VehicleCatalogue.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/model/ModelLibrary.h"
@@ -16,6 +18,7 @@
 #include "frontend/MenuViewAircraft.h"
 #include "frontend/RotateAR1.h"
 #include "frontend/SlideAircraft.h"
+#include "frontend/VehicleMenuTemplates.h"
 #include "tests/frontend/MenuFixture.h"
 
 using engine::Ref;
@@ -175,6 +178,29 @@ TEST_F(VehicleChoiceTest, TanksShowOnlyWhileTheLoadIsAboveTheInternalFuel) {
         Frames(1);
         EXPECT_EQ(tanks->hasSettingFuelTanks, c.tanks) << c.setting;
         for (auto& t : tanks->Tanks) EXPECT_EQ(t->activeSelf(), c.tanks) << c.setting;
+    }
+}
+
+TEST_F(VehicleChoiceTest, EveryMenuModelIsCentredAtOneSizeWithItsShadowBelowAndNoMissionGear) {
+    for (const std::string& id : VehicleCatalogue::AvailableIds()) {
+        SceneObject* root = rt.Instantiate(AircraftMenu::TemplateName(id));
+        ASSERT_NE(root, nullptr) << id;
+        SceneObject* model = root->FindChild("Model");
+        ASSERT_NE(model, nullptr) << id;
+        SceneObject* shadow = root->FindChild("Shadow");
+        ASSERT_NE(shadow, nullptr) << id;
+        shadow->SetActive(false);  // the model alone is measured
+        Vec3 lo, hi;
+        ASSERT_TRUE(VehicleMenuTemplates::LocalBounds(*root, lo, hi)) << id << ": the model file loads";
+        const Vec3 size = hi - lo;
+        EXPECT_NEAR(std::max({size.x, size.y, size.z}), VehicleMenuTemplates::kModelSize, 0.01f) << id;
+        EXPECT_NEAR(glm::length((lo + hi) * 0.5f), 0, 0.01f) << id << " is centred";
+        EXPECT_LT(shadow->transform().localPosition().y, lo.y) << id << ": the shadow lies under the model";
+        for (const char* gear : {"BambiBucket", "Rope"})
+            if (SceneObject* g = model->FindInDescendants(gear)) {
+                EXPECT_FALSE(g->activeSelf()) << id << " " << gear;
+            }
+        rt.Destroy(root);
     }
 }
 
