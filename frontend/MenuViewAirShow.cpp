@@ -6,6 +6,7 @@
 #include "engine/TextFormat.h"
 #include "engine/ui/Ui.h"
 #include "frontend/MenuMaster.h"
+#include "frontend/MissionBox3.h"
 #include "frontend/PageKit.h"
 #include "frontend/UILabelWriter.h"
 #include "world/TW_Airport.h"
@@ -44,8 +45,10 @@ void MenuViewAirShow::Route() {
     if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("World");
 }
 
-// The page's play tiles set themselves up again when they are enabled; this page holds none yet.
-void MenuViewAirShow::Refresh() {}
+// The page's play tiles, when it holds any, read their play items again.
+void MenuViewAirShow::Refresh() {
+    for (MissionBox3* tile : sceneObject().GetComponentsInChildren<MissionBox3>(false)) tile->Start();
+}
 
 void MenuViewAirShow::Meteo() {
     if (MenuMaster* pages = MenuMaster::instance.get()) pages->LoadView("Meteo");

@@ -43,6 +43,7 @@ void MapHud::Rebuild() {
             }
         }
     manager->mapMove->SetMapCenterStart(world->MapCenterLatitude, world->MapCenterLongitude);
+    MapRig::PlaceWorldBackdrop(Map.get(), *manager->mapMove, lastPolar);
     manager->mapMove->UpdateBounds();
     manager->ZoomImmediate(world->CurrentLatitude, world->CurrentLongitude, kZoom);
 }

@@ -100,6 +100,7 @@ void MapInGame::initializeMap(bool firstZoom) {
             }
         }
     move.SetMapCenterStart(world->MapCenterLatitude, world->MapCenterLongitude);
+    MapRig::PlaceWorldBackdrop(Map.get(), move, lastPolar);
     move.UpdateBounds();
     manager->ZoomImmediate(world->CurrentLatitude, world->CurrentLongitude, firstZoom ? 0.2f : manager->CameraSize());
     LoadMapPins();

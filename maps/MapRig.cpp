@@ -367,6 +367,31 @@ float MapRig::VehicleYaw() {
 
 bool MapRig::IsMapCamera(const Camera& camera) { return camera.cullingMask == (1u << kLayer); }
 
+namespace {
+// The world picture behind a block map's quad, one quad unit being MapSizePixels of the world.
+void AddWorldBackdrop(SceneObject& map1) {
+    SceneObject& o = map1.CreateChild(MapRig::kBackdrop);
+    o.AddComponent<MeshFilter>().mesh = Square(0.5f);
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.castShadows = r.receiveShadows = false;
+    r.SetSharedMaterial(NewMaterial("MapWorldBackdrop", "Unlit/Texture", Colors::white, MapRig::WorldTexture()));
+    o.SetActive(false);  // until the map knows its block
+}
+}  // namespace
+
+void MapRig::PlaceWorldBackdrop(SceneObject* map1, const MapMove& move, bool polar) {
+    Transform* t = map1 ? map1->transform().Find(kBackdrop) : nullptr;
+    if (!t) return;
+    SceneObject* o = &t->sceneObject();
+    o->SetActive(!polar);
+    if (polar) return;
+    const float w = static_cast<float>(move.WorldWidthPixels), h = static_cast<float>(move.WorldHeightPixels);
+    // The picture's centre pixel sits where the quad's own frame puts it; behind the block's picture.
+    o->transform().SetLocalPosition(Vec3((w / 2 - move.MapImageCenterStart.x) / move.MapSizePixelsX,
+                                         (h / 2 - move.MapImageCenterStart.y) / move.MapSizePixelsY, 0.01f));
+    o->transform().SetLocalScale(Vec3(w / move.MapSizePixelsX, h / move.MapSizePixelsY, 1));
+}
+
 MapInGame& MapRig::BuildInGame(Scene& scene) {
     EnsureGuard(scene);
     Rig rig = BuildRig(scene, "MapInGame", Vec3(0, kDepth, 0));
@@ -376,6 +401,7 @@ MapInGame& MapRig::BuildInGame(Scene& scene) {
     map.Map.Reset(rig.map1);
     map.MapMercatorMaterial = rig.map1->GetComponent<MeshRenderer>()->sharedMaterial();
     map.MapPolarMaterial = NewMaterial("MapPolar", "Unlit/Color", kPolar);
+    AddWorldBackdrop(*rig.map1);
     map.ActiveMapManager.Reset(rig.camera->GetComponent<MapManager>());
     map.AirportRender.Reset(&Symbols<TQuadsRender>(*rig.map1, "Airports", kAirportSymbol, -0.2f));
     map.WaypointRender.Reset(&Symbols<TW_WaypointRender>(*rig.map1, "Waypoints", kIconAtlas, -0.1f));
@@ -420,6 +446,7 @@ MapHud& MapRig::BuildHud(Scene& scene) {
     hud.Map.Reset(rig.map1);
     hud.MapMercatorMaterial = rig.map1->GetComponent<MeshRenderer>()->sharedMaterial();
     hud.MapPolarMaterial = NewMaterial("MapPolar", "Unlit/Color", kPolar);
+    AddWorldBackdrop(*rig.map1);
     hud.ActiveMapManager.Reset(rig.camera->GetComponent<MapManager>());
     hud.mapMainCamera.Reset(&cam);
     hud.mapBackCamera.Reset(&cam);

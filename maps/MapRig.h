@@ -11,6 +11,7 @@ class MapDetail;
 class MapHud;
 class MapInGame;
 class MapManager;
+class MapMove;
 class MapMoveWorld;
 class TW_WaypointRender;
 
@@ -45,6 +46,10 @@ public:
     static const char* WorldTexture();
     static constexpr const char* kWorldImage = "tworld/menu/world";
     static constexpr float kWorldWidth = 4, kWorldHeight = 2.625f;
+    // The in-flight maps show the world picture around their block's own picture; it is laid
+    // under the block again whenever the block's centre changes, and hidden on a polar map.
+    static void PlaceWorldBackdrop(engine::SceneObject* map1, const MapMove& move, bool polar);
+    static constexpr const char* kBackdrop = "WorldBackdrop";
     // The pin templates "tworld/menu/pins/..." of the in-flight map, and the map materials' textures.
     static void RegisterTemplates();
     // The vehicle the maps follow: the level's, else the one the world manager carries.

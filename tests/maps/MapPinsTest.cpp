@@ -148,3 +148,26 @@ TEST_F(MapTapTest, APressThatTravelsAFifteenthOfTheScreenSelectsNothing) {
 }
 
 }  // namespace
+
+namespace {
+// The world picture behind the in-flight map's block: a place on it lies where the map puts that
+// place, and a polar map hides it.
+TEST_F(MapRigTest, TheWorldBackdropLiesUnderTheBlockWhereItsPlacesAre) {
+    Centre(40, 15, 0.2f);
+    engine::SceneObject* map1 = map->Map.get();
+    MapRig::PlaceWorldBackdrop(map1, *move, false);
+    engine::Transform* backdrop = map1->transform().Find(MapRig::kBackdrop);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->sceneObject().activeSelf());
+    // Where 44 N 5 E is on the picture (u, v), in the quad's frame, against the map's own answer.
+    const float u = move->CalculatePixelFromLongitude(5) / move->WorldWidthPixels;
+    const float v = move->CalculatePixelFromLatitude(44) / move->WorldHeightPixels;
+    const engine::Vec3 onPicture = backdrop->localPosition() + (engine::Vec3(u, v, 0) - engine::Vec3(0.5f, 0.5f, 0)) * backdrop->localScale();
+    const engine::Vec3 onMap = manager->CalculateRelativePosition(44, 5);
+    EXPECT_NEAR(onPicture.x, onMap.x, 1e-4f);
+    EXPECT_NEAR(onPicture.y, onMap.y, 1e-4f);
+    EXPECT_GT(backdrop->localPosition().z, 0) << "behind the block's own picture";
+    MapRig::PlaceWorldBackdrop(map1, *move, true);
+    EXPECT_FALSE(backdrop->sceneObject().activeSelf());
+}
+}  // namespace
