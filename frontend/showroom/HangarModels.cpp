@@ -119,6 +119,8 @@ const Move kMoves[] = {
     {-60, -40, 25, 15, 2.4f, 1.4f, 0.5f, 0.5f, 55, 45, 7},    // closing in on the nose from the left
 };
 
+constexpr float kMoveReach = 1.15f;
+
 Vec3 Spherical(float azimuth, float elevation, float distance) {
     const float a = azimuth * kDeg2Rad, e = elevation * kDeg2Rad;
     return Vec3(std::sin(a) * std::cos(e), std::sin(e), std::cos(a) * std::cos(e)) * distance;
@@ -253,8 +255,9 @@ void AddSets(SceneObject& root, const Bounds& b, float radius) {
     for (const Move& m : kMoves) {
         SceneObject& o = sets.CreateChild("Set" + std::to_string(n++));
         auto& s = o.AddComponent<AircraftPresentationSet>();
-        s.from = Spherical(m.az0, m.el0, m.d0 * radius);
-        s.to = Spherical(m.az1, m.el1, m.d1 * radius);
+        // A little further than the moves say, so the menu columns leave the model in view.
+        s.from = Spherical(m.az0, m.el0, m.d0 * radius * kMoveReach);
+        s.to = Spherical(m.az1, m.el1, m.d1 * radius * kMoveReach);
         s.lookFrom = Vec3(0, 0, m.look0 * half);
         s.lookTo = Vec3(0, 0, m.look1 * half);
         s.POVfrom = m.fov0;

@@ -234,10 +234,10 @@ void BuildUi(Scene& scene, AircraftPresentation& show) {
     show.Vignette.Reset(&vignette);
     SceneObject& right = Column(ui, "RightAnchor", {1, 1});
     show.RightAnchor.Reset(right.GetComponent<Widget>());
-    show.AircraftButtonReference.Reset(&ButtonTemplate(right, "AircraftButton", {-170, 0}, {280, 84}, 24));
+    show.AircraftButtonReference.Reset(&ButtonTemplate(right, "AircraftButton", {-40, 0}, {280, 84}, 24));
     SceneObject& left = Column(ui, "LeftAnchor", {0, 1});
     show.LeftAnchor.Reset(left.GetComponent<Widget>());
-    show.FeatureButtonReference.Reset(&ButtonTemplate(left, "FeatureButton", {170, 0}, {280, 58}, 20));
+    show.FeatureButtonReference.Reset(&ButtonTemplate(left, "FeatureButton", {40, 0}, {280, 58}, 20));
     Label& title = Text(ui, "Title", {0.5f, 1}, {0, -24}, {900, 60}, 40);
     title.SetAlignment(TextAlign::Center);
     title.SetMarkup(true);

@@ -374,4 +374,37 @@ TEST_F(ShowroomTest, OnATouchScreenTwoFingersSpreadingZoomInAndOneFingerOrbits) 
         << "a sideways swipe turns the camera about the model";
 }
 
+TEST_F(ShowroomTest, ATapOnAFeaturesMarkOpensItButADragOverItDoesNot) {
+    Open("AB212");
+    Wait(5.6f);  // the menu is away
+    ASSERT_TRUE(show->fullScreen);
+    auto markOnScreen = [&](AircraftPresentationTarget*& found) {
+        found = nullptr;
+        float best = 1e9f;
+        Vec2 at(-1);
+        for (auto& ref : show->aircrafts[show->currentAircraft].targets) {
+            const Vec3 p = show->targetCamera->WorldToScreenPoint(ref->sceneObject().transform().position());
+            const float off = Distance(Vec2(p.x, p.y), Vec2(640, 400));
+            if (p.z > 0 && p.x > 300 && p.x < 980 && p.y > 150 && p.y < 650 && off < best) {
+                best = off;
+                found = ref.get();
+                at = Vec2(p.x, p.y);
+            }
+        }
+        return at;
+    };
+    AircraftPresentationTarget* target = nullptr;
+    Vec2 at = markOnScreen(target);
+    ASSERT_NE(target, nullptr) << "a mark in the middle of the picture";
+    MouseDrag(0, at, at + Vec2(200, 0));
+    EXPECT_EQ(show->currentTarget.get(), nullptr) << "a drag that ends on a mark is no tap";
+    EXPECT_TRUE(show->customMoving);
+    Wait(2);
+    at = markOnScreen(target);
+    ASSERT_NE(target, nullptr);
+    ClickAt(at);
+    EXPECT_EQ(show->currentTarget.get(), target);
+    EXPECT_FALSE(show->customMoving) << "a feature ends the orbit";
+}
+
 }  // namespace
