@@ -233,7 +233,7 @@ void Level::ApplyCameraSetting() {
     auto* chase = On<CameraSmooth>(CameraGroup);
     int index;
     bool autoLevel = false, helicopter = false;
-    if (model == "HAR" || model == "F35") {
+    if (model == "HAR" || model == "F35" || model == "KX5QA" || model == "KX5QAS") {
         index = 0;
         autoLevel = true;
     } else if (model == "EH101" || model == "AB212") {
@@ -347,15 +347,7 @@ Routine Level::SaveTextureRoutine(std::shared_ptr<const Texture> tex, std::strin
 void Level::InitMission() {
     Manager* manager = Manager::instance.get();
     if (manager) SetActive(manager->introSequence, true);
-    Runtime& rt = Runtime::Current();
-    if (ActiveCarrier)
-        if (SceneObject* path = rt.Find("TrajectoryCarrier"))
-            if (auto* mover = ActiveCarrier->GetComponentInChildren<TrajectoryControllerSimple>(true)) {
-                mover->Trajectory.Reset(path);
-                mover->StartFromPoint = CarrierStartFromPoint;
-                mover->RandomStart = RandomStartCarrier;
-                mover->Start();
-            }
+    StartCarrierPath();
     RenderSettings::fog = true;
     Master::SetGameState(eGameState::INTRO);
     if (MenuMaster* pages = Pages()) pages->LoadView("GameIntro");
@@ -366,6 +358,17 @@ void Level::InitMission() {
     const auto& item = Master::SelectedPlayBox();
     if (item && !item->IntroDescription.empty() && manager && manager->FooterMessage)
         manager->FooterMessage->DisplayMessage(item->IntroDescription, 6, 1);
+}
+
+void Level::StartCarrierPath() {
+    if (!ActiveCarrier) return;
+    if (SceneObject* path = Runtime::Current().Find("TrajectoryCarrier"))
+        if (auto* mover = ActiveCarrier->GetComponentInChildren<TrajectoryControllerSimple>(true)) {
+            mover->Trajectory.Reset(path);
+            mover->StartFromPoint = CarrierStartFromPoint;
+            mover->RandomStart = RandomStartCarrier;
+            mover->Start();
+        }
 }
 
 void Level::SequenceEnded() {
@@ -405,7 +408,8 @@ void Level::StartMission() {
 void Level::InstantiateControls() {
     const std::string model = AircraftModel();
     std::string folder = "Controls";
-    if (model == "HAR" || model == "F35")
+    // The display jets fly with the jets' controls.
+    if (model == "HAR" || model == "F35" || model == "KX5QA" || model == "KX5QAS")
         folder = "Controls/aircraft";
     else if (model == "EH101" || model == "AB212")
         folder = "Controls/helicopter";
@@ -771,10 +775,12 @@ void Level::LoadWeatherSet() { LoadWeatherSet(Master::WeatherEngine()); }
 
 void Level::LoadWeatherSet(const std::string& WeatherSetMode) {
     if (const auto& item = Master::SelectedPlayBox()) FlownWeather = item->weather;
-    if (WeatherSetMode == "random") FlownWeather = PlayBoxWeatherOf(TW_Weather::GetRandom());
+    if (WeatherSetMode == "random") FlownWeather = DrawRandomWeather();
     LoadSceneWeather(true);
     if (QualitySet::GlobalLevel() >= 2 && Runtime::Current().Find("CloudsSystem/Clouds1")) EmitCloudParticles();
 }
+
+PlayBoxWeather Level::DrawRandomWeather() { return PlayBoxWeatherOf(TW_Weather::GetRandom()); }
 
 void Level::LoadSceneWeather(bool immediate) {
     ++weatherLoads;

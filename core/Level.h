@@ -157,6 +157,11 @@ public:
     void setChallengerPosition(engine::Transform& ILS, const ChallengerRelativePosition& position);
     // Draws the random start pose (position around the scene origin, height, heading, speed).
     void DrawRandomStart();
+    // The carrier sets off along the scene path "TrajectoryCarrier" from CarrierStartFromPoint
+    // (or a random point with RandomStartCarrier); nothing without a carrier or a path.
+    void StartCarrierPath();
+    // A weather drawn at random from the world's weathers, as a play item holds it.
+    static PlayBoxWeather DrawRandomWeather();
 
     // The weather this level flies: the play item's, or a random one drawn for this flight only
     // (the play item keeps its own). Handed to the scene weather when the scene has one.

@@ -36,6 +36,7 @@
 #include "missions/E767.h"
 #include "missions/FlyingRect.h"
 #include "missions/levels/ExerciseTemplates.h"
+#include "missions/levels/ChallengeTemplates.h"
 #include "world/Harbours.h"
 #include "missions/ReplayCamera.h"
 #include "missions/CameraGroupReplayController.h"
@@ -229,6 +230,7 @@ void RegisterLevelScenes() {
     Harbours::RegisterTemplates();
     ScriptedFlyBy::RegisterTemplates();
     ExerciseTemplates::Register();
+    ChallengeTemplates::Register();
     Level_taranto01::RegisterTemplate();
     Level_taranto02::RegisterTemplate();
     Level_taranto02a::RegisterTemplate();

@@ -179,6 +179,7 @@ TrajectoryControllerSimple& AddShip(SceneObject& parent, const std::string& name
 void Register() {
     engine::Templates::Register(kHarWingman, [](SceneObject& root) { BuildWingman(root, "HAR", 14.12f); });
     engine::Templates::Register(kF35Wingman, [](SceneObject& root) { BuildWingman(root, "F35", 15.67f); });
+    engine::Templates::Register(kDisplayWingman, [](SceneObject& root) { BuildWingman(root, "KX5QA", 14.12f); });
     engine::Templates::Register(kAirliner, [](SceneObject& root) { BuildAirliner(root); });
     engine::Templates::Register(kShipOnPath, BuildShipOnPath);
     engine::Templates::Register(kAirlinerCircuit, BuildAirlinerCircuit);

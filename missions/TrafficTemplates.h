@@ -14,6 +14,8 @@ namespace TrafficTemplates {
 
 inline constexpr const char* kHarWingman = "Aircrafts/HAR/Wingman";
 inline constexpr const char* kF35Wingman = "Aircrafts/F35/Wingman";
+// The display team's jet, as the airshow's recorded wingmen fly it.
+inline constexpr const char* kDisplayWingman = "Aircrafts/KX5QA/Wingman";
 // A traffic airliner with an aircraft path follower and no path yet (the level gives it one).
 inline constexpr const char* kAirliner = "Traffic/Airliner";
 // A destroyer under way along a 6 km path; its last point sends "FollowEnd".

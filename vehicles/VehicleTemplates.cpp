@@ -88,6 +88,10 @@ struct JetSpec {
     Vec3 refuelOffset;
     Vec3 probePosition;
     std::vector<WheelSpec> wheels;  // front, left, right, then the others
+    // The jet whose airframe, sounds, cockpit and shadow a livery variant shares; null: its own.
+    const char* base = nullptr;
+
+    const char* airframe() const { return base ? base : id; }
 };
 
 // AV-8B Harrier II Plus: 6,340 kg empty, 105 kN, Mach 1.0 at sea level; bicycle gear with
@@ -123,6 +127,17 @@ const JetSpec kLightning{
      {"WheelLeft", Vec3(-1.6f, -1.2f, -0.8f), 0.4f, 0.425f},
      {"WheelRight", Vec3(1.6f, -1.2f, -0.8f), 0.4f, 0.425f}},
 };
+
+// The display team's jets: the HAR in the team's livery with smoke generators, flown by the
+// team and solo.
+JetSpec DisplayVariant(const JetSpec& of, const char* id) {
+    JetSpec s = of;
+    s.id = id;
+    s.base = of.id;
+    return s;
+}
+const JetSpec kDisplay = DisplayVariant(kHarrier, "KX5QA");
+const JetSpec kDisplaySolo = DisplayVariant(kHarrier, "KX5QAS");
 
 constexpr float kSuspension = 0.4f;  // m, the travel a lowered wheel gets
 
@@ -304,8 +319,8 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     body.SetAngularDrag(0.05f);
     body.SetInertiaTensor(s.inertia);
 
-    Aircraft& a = AddAirframe(root, s.id);
-    VehicleSounds::Apply(root.AddComponent<AircraftAudio>(), s.id);
+    Aircraft& a = AddAirframe(root, s.airframe());
+    VehicleSounds::Apply(root.AddComponent<AircraftAudio>(), s.airframe());
 
     a.EmptyWeight = s.emptyWeight;
     a.MaxPower = s.maxPower;
@@ -545,7 +560,7 @@ void BuildShadow(SceneObject& root, const JetSpec& s) {
     follow.BlobShadowHDDistance = 50;
     // The low-detail hull stays in the template for the model tools; the silhouette camera draws
     // the vehicle itself, so the hull is never drawn here.
-    engine::ModelLibrary::InstantiateInto(root, "models/" + std::string(s.id) + "_shadow.glb");
+    engine::ModelLibrary::InstantiateInto(root, "models/" + std::string(s.airframe()) + "_shadow.glb");
     for (auto* r : root.GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(false);
 }
 
@@ -560,7 +575,7 @@ void BuildCockpit(SceneObject& root, const JetSpec& s) {
     // The inner cockpit: the panel the instruments sit on, the canopy frame and the seat; the
     // probe seen from the seat is the part the level hands to the airframe.
     SceneObject& view = Part(root, "CockpitView", Vec3(0), false);
-    const std::string id = std::string(s.id) + "_cockpit";
+    const std::string id = std::string(s.airframe()) + "_cockpit";
     if (engine::ModelLibrary::InstantiateInto(view, "models/" + id + ".glb")) {
         engine::ModelLibrary::FindPart(view, "Panel", id);
         if (SceneObject* refuel = engine::ModelLibrary::FindPart(view, "Refuel", id))
@@ -578,7 +593,7 @@ void VehicleTemplates::Register() {
     // The vehicles' materials name shaders of their own: the specular one mirrors the sky.
     engine::ShaderLibrary::Alias("TAMVEX/Specular", "Reflective/Specular");
     engine::ShaderLibrary::Alias("TAMVEX/Diffuse", "Legacy/Diffuse");
-    for (const JetSpec* s : {&kHarrier, &kLightning}) {
+    for (const JetSpec* s : {&kHarrier, &kLightning, &kDisplay, &kDisplaySolo}) {
         const std::string base = std::string("Aircrafts/") + s->id;
         engine::Templates::Register(base + "/Aircraft", [s](SceneObject& root) { BuildJet(root, *s); });
         engine::Templates::Register(base + "/Shadow", [s](SceneObject& root) { BuildShadow(root, *s); });

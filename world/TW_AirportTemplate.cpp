@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/Registry.h"
@@ -78,6 +79,14 @@ void TW_AirportTemplate::Build(SceneObject& root, const TW_Airport& airport) {
         SceneObject& end = zone.CreateChild(name);
         end.transform().SetLocalPosition(Vec3(0, 0, z));
         end.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
+    }
+    // The challenges' marks: the take-off spot at the far end facing down the runway, and the
+    // two runway ends the landing distances are measured from.
+    for (const auto& [name, z, yaw] : {std::tuple{"TakeoffTag", length / 2, 180.0f}, std::tuple{"runwaystart1", -length / 2, 0.0f},
+                                       std::tuple{"runwaystart2", length / 2, 180.0f}}) {
+        SceneObject& mark = zone.CreateChild(name);
+        mark.transform().SetLocalPosition(Vec3(0, 0, z));
+        mark.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
     }
 
     auto& ground = container.AddComponent<TW_AirportGround>();

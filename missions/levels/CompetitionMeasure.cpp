@@ -13,17 +13,13 @@
 #include "engine/ui/Widget.h"
 #include "vehicles/Aircraft.h"
 
-namespace {
-
-// The readout on the on-screen control "Score"; a layout without one shows nothing.
-void Readout(Level& level, const char* format, const std::string& unit) {
+// A layout without the control shows nothing.
+void CompetitionMeasure::Readout(Level& level, const char* format, const std::string& unit) {
     auto it = level.SingleControls.find("Score");
     SingleControlManager* control = it == level.SingleControls.end() ? nullptr : it->second.get();
     GUI_Score_Label* label = control ? control->sceneObject().GetComponentInChildren<GUI_Score_Label>(true) : nullptr;
     if (label) label->UpdateScore(format, unit);
 }
-
-}  // namespace
 
 void CompetitionMeasure::EnsureReadout(Level& level) {
     engine::SceneObject* controls = level.Controls.get();

@@ -2,6 +2,8 @@
 // the distance at the first ground contact, held for the rest of the level.
 #pragma once
 
+#include <string>
+
 #include "engine/Math.h"
 
 class Level;
@@ -22,4 +24,6 @@ public:
     // The on-screen control "Score" with its readout, added at the top of the level's controls
     // when the layout has none.
     static void EnsureReadout(Level& level);
+    // The readout on the control "Score": the level's score in that format and unit.
+    static void Readout(Level& level, const char* format, const std::string& unit);
 };

@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "cockpit/GUIFuel.h"
 #include "core/ChallengerRelativePosition.h"
 #include "core/Level.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "core/ScenarioItem.h"
+#include "core/StateManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -19,6 +21,7 @@
 #include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
+#include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 
 namespace ExerciseKit {
@@ -92,6 +95,15 @@ engine::SceneObject* BuildPadLanding(Level& level, std::string& airportsheli, fl
             }),
     });
     return pad.get();
+}
+
+void SetFuel(Level& level, float kg) {
+    Aircraft* a = level.ActiveAircraft.get();
+    if (!a) return;
+    a->FuelLeft = kg;
+    if (StateManager* s = StateManager::ActiveStateManager.get()) s->FuelLeft = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
+    if (engine::SceneObject* gui = level.Gui.get())
+        for (GUIFuel* gauge : gui->GetComponentsInChildren<GUIFuel>(true)) gauge->UpdateImmediate();
 }
 
 }  // namespace ExerciseKit

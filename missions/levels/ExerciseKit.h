@@ -36,5 +36,7 @@ void BuildCarrierLanding(Level& level);
 // The pad of the scenario chosen at random, with the pads added around its airport; the
 // fly-to step completes `flyToDistance` out.
 engine::SceneObject* BuildPadLanding(Level& level, std::string& airportsheli, float flyToDistance);
+// Leaves the vehicle `kg` of fuel, with the telemetry and the fuel gauges showing it at once.
+void SetFuel(Level& level, float kg);
 
 }  // namespace ExerciseKit

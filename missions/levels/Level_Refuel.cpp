@@ -1,8 +1,6 @@
 // The refuelling exercise.
 #include "missions/levels/Level_Refuel.h"
 
-#include "cockpit/GUIFuel.h"
-#include "core/StateManager.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_FreeFlight.h"
 #include "core/steps/LevelStep_LandingAirbase.h"
@@ -14,7 +12,6 @@
 #include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "vehicles/Aircraft.h"
 
 Level_Refuel::Level_Refuel() { AnswerMessage("set", [this] { set(); }); }
 
@@ -48,11 +45,4 @@ void Level_Refuel::StartMission() {
     Level_Simulator::StartMission();
 }
 
-void Level_Refuel::set() {
-    Aircraft* a = ActiveAircraft.get();
-    if (!a) return;
-    a->FuelLeft = kStartFuel;
-    if (StateManager* s = StateManager::ActiveStateManager.get()) s->FuelLeft = a->InitialFuel > 0 ? a->FuelLeft / a->InitialFuel : 0;
-    if (engine::SceneObject* gui = Gui.get())
-        for (GUIFuel* gauge : gui->GetComponentsInChildren<GUIFuel>(true)) gauge->UpdateImmediate();
-}
+void Level_Refuel::set() { ExerciseKit::SetFuel(*this, kStartFuel); }
