@@ -42,6 +42,9 @@ std::string HelpText() {
            "  --on-carrier              in the window: start on the deck of a carrier under way off the coast\n"
            "  --hour H                  in the window: the sky's hour of today, UTC (0 to 24; 22 is night\n"
            "                            over Europe), for screenshots and play\n"
+           "  --level NAME              in the window: the challenge or special scene of that level template\n"
+           "                            (challengemaxspeed, airshow, landingcompetition ...), on a play\n"
+           "                            item of its kind made for the run; --page and --screenshot apply\n"
            "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
            "                            (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End, Replay;\n"
            "                            for screenshots; MapMode is the in-flight map)\n"
@@ -90,10 +93,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!need(i, v) || !ParseNumber(v, d) || d < 0 || d > 4294967295.0 || d != static_cast<unsigned>(d))
                 return {std::nullopt, "bad value for --seed: '" + v + "'"};
             o.seed = static_cast<unsigned>(d);
-        } else if (a == "--play-item" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs" ||
+        } else if (a == "--play-item" || a == "--level" || a == "--vehicle" || a == "--airport" || a == "--data" || a == "--prefs" ||
                    a == "--screenshot" || a == "--page" || a == "--menu-page") {
             if (!need(i, v) || v.empty()) return {std::nullopt, "missing value for " + a};
             if (a == "--play-item") o.playItem = v;
+            if (a == "--level") o.level = v;
             if (a == "--vehicle") o.vehicle = v;
             if (a == "--airport") o.airport = v;
             if (a == "--data") o.dataDir = v;

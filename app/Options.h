@@ -14,6 +14,9 @@ struct Options {
     double seconds = 10;
     double every = 1;
     std::optional<std::string> playItem;
+    // window: a challenge or special scene by its level template, on a play item of its kind made
+    // for the run (no play item of the table names these levels)
+    std::optional<std::string> level;
     std::optional<std::string> vehicle;
     std::optional<std::string> airport;
     std::optional<unsigned> seed;

@@ -74,6 +74,11 @@ void PlayItemRun::PressStart() {
 std::string PlayItemRun::Open(const std::string& playItemId, bool standIn) {
     auto item = PlayBox::Find(playItemId);
     if (!item) return "no play item '" + playItemId + "' (see --list-play-items)";
+    return Open(item, standIn);
+}
+
+std::string PlayItemRun::Open(const std::shared_ptr<PlayBox>& item, bool standIn) {
+    const std::string& playItemId = item->ID;
     const std::string levelTemplate = "Levels/" + item->levelName;
     if (!engine::Templates::Has(levelTemplate)) {
         if (!standIn)

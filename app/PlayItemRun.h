@@ -2,12 +2,14 @@
 // briefing and intro passed at once, then the mission until it ends or the time is up.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/FreeFlight.h"
 #include "engine/Runtime.h"
 
 class Level;
+class PlayBox;
 
 namespace app {
 
@@ -19,6 +21,8 @@ public:
     // Opens the item's level scene up to its briefing and leaves it there, for a player; with
     // `standIn` a level not built yet is replaced by a free flight (with a warning).
     std::string Open(const std::string& playItemId, bool standIn);
+    // The same for a play item that need not be in the table.
+    std::string Open(const std::shared_ptr<PlayBox>& item, bool standIn);
     // The briefing's start button.
     void PressStart();
     // Simulated seconds of flight (not real time); stops early when the level has ended.

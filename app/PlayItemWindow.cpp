@@ -1,4 +1,4 @@
-// `ondavar --play-item ID`: a play item in the window, from its briefing through the level's
+// `ondavar --play-item ID` (or `--level NAME`): a play item in the window, from its briefing through the level's
 // pages, by mouse, keys or controller; with --page the run first reaches that page itself, for
 // screenshots.
 #include <SDL2/SDL.h>
@@ -22,6 +22,7 @@
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuViewInGame.h"
 #include "frontend/MenuView.h"
+#include "missions/levels/ChallengeTemplates.h"
 
 namespace app {
 
@@ -71,7 +72,18 @@ void ReachPage(PlayItemRun& run, const std::string& page) {
 int RunPlayItemWindow(const Options& o, engine::Window& window) {
     Master::EnsureStarted();
     PlayItemRun run;
-    if (std::string error = run.Open(*o.playItem, true); !error.empty()) {
+    std::string error;
+    if (o.level) {
+        auto item = ChallengeTemplates::PlayItemFor(*o.level);
+        if (!item) {
+            std::fprintf(stderr, "ondavar: no challenge or special scene named '%s'\n", o.level->c_str());
+            return 2;
+        }
+        error = run.Open(item, false);
+    } else {
+        error = run.Open(*o.playItem, true);
+    }
+    if (!error.empty()) {
         std::fprintf(stderr, "ondavar: %s\n", error.c_str());
         return 1;
     }

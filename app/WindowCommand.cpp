@@ -50,7 +50,7 @@ int RunWindow(const Options& o) {
         std::fputs("ondavar: no window can be opened here; flying headless instead\n", stderr);
         return RunHeadless(o);
     }
-    if (o.playItem) return RunPlayItemWindow(o, *window);
+    if (o.playItem || o.level) return RunPlayItemWindow(o, *window);
     if (!o.WantsFreeFlight()) return RunMenuWindow(o, *window);
     // A free flight over the airport (the default one, or --airport) when the vehicle has a
     // flight model; the demonstration scene otherwise.

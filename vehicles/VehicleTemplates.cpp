@@ -539,6 +539,10 @@ void BuildJet(SceneObject& root, const JetSpec& s) {
     a.goExplosion.Reset(&explosion);
     a.goSplash.Reset(&Particles(root, "Splash", true, 60).sceneObject());
     a.SmokeSystem.Reset(&Particles(root, "Smoke", true, 40));
+    // A display jet's trail leaves from its smoke generators.
+    if (s.base && loaded)
+        if (SceneObject* emitter = engine::ModelLibrary::FindPart(model, "SmokeEmitter", s.id))
+            a.SmokeSystem->sceneObject().transform().SetLocalPosition(emitter->transform().localPosition());
     a.goSmokeLaunch.Reset(&Particles(root, "SmokeLaunch", true, 100).sceneObject());
 
     // The formation frame and wingman slot a formation mission switches on.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Level.h"
+#include "core/PlayBox.h"
 #include "core/TargetTag.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
@@ -147,51 +148,65 @@ Factory Airshow(bool wingmen) {
     };
 }
 
-std::vector<std::pair<std::string, Factory>> Challenges() {
+// A level template with the kind and scoring of the play item that would start it.
+struct Entry {
+    std::string name;
+    Factory factory;
+    PlayBoxType kind;
+    ChallengerType scoring = ChallengerType::Score;
+};
+
+std::vector<Entry> Challenges() {
+    using T = ChallengerType;
+    const PlayBoxType C = PlayBoxType::Challenge;
     return {
-        {"challengefastcarrierlanding", Plain<Level_FastCarrierLanding>()},
-        {"challengesoftlanding", Plain<Level_SoftLanding>()},
-        {"challengeshortlanding", Plain<Level_ShortLanding>()},
-        {"challengehitpoint", Plain<Level_HitPoint>()},
-        {"challengetakeofflanding", Plain<Level_TakeoffLanding>()},
-        {"challengetransfert", Plain<Level_Transfert>()},
-        {"challengemaxspeed", Plain<Level_MaxSpeed>()},
-        {"challengerefuel", Refuel()},
-        {"challengeverticallanding", Plain<Level_VerticalLanding>()},
-        {"challengeflynear", FlyNear()},
-        {"challengehangar", Plain<Level_Hangar>()},
-        {"challengetouchandgo", Plain<Level_TouchAndGo>()},
+        {"challengefastcarrierlanding", Plain<Level_FastCarrierLanding>(), C, T::FastCarrierLanding},
+        {"challengesoftlanding", Plain<Level_SoftLanding>(), C, T::SoftLanding},
+        {"challengeshortlanding", Plain<Level_ShortLanding>(), C, T::ShortLanding},
+        {"challengehitpoint", Plain<Level_HitPoint>(), C, T::HitPoint},
+        {"challengetakeofflanding", Plain<Level_TakeoffLanding>(), C, T::TakeoffLanding},
+        {"challengetransfert", Plain<Level_Transfert>(), C, T::Transfert},
+        {"challengemaxspeed", Plain<Level_MaxSpeed>(), C, T::MaxSpeed},
+        {"challengerefuel", Refuel(), C, T::Refuel},
+        {"challengeverticallanding", Plain<Level_VerticalLanding>(), C, T::VerticalLanding},
+        {"challengeflynear", FlyNear(), C, T::FlyNear},
+        {"challengehangar", Plain<Level_Hangar>(), C, T::Hangar},
+        {"challengetouchandgo", Plain<Level_TouchAndGo>(), C, T::TouchAndGo},
     };
 }
 
-std::vector<std::pair<std::string, Factory>> Scenes() {
+std::vector<Entry> Scenes() {
+    const PlayBoxType F = PlayBoxType::FreeFlight;
     return {
-        {"airportfinal", Plain<Level_AirportFinal>([](Level& l) { InFlight(l, 1500, 130); })},
+        {"airportfinal", Plain<Level_AirportFinal>([](Level& l) { InFlight(l, 1500, 130); }), F},
         {"carrierfinal", Plain<Level_CarrierFinal>([](Level& l) {
              l.RandomStart = false;
              InFlight(l, 400, 110);
-         })},
-        {"airportlanding1", Plain<Level_AirportLanding1>([](Level& l) { InFlight(l, 300, 100); })},
-        {"brm01", Plain<Level_BRM01>()},
-        {"brm02", Plain<Level_BRM02>()},
+         }), F},
+        {"airportlanding1", Plain<Level_AirportLanding1>([](Level& l) { InFlight(l, 300, 100); }), F},
+        {"brm01", Plain<Level_BRM01>(), F},
+        {"brm02", Plain<Level_BRM02>(), F},
         {"brm03", Plain<Level_BRM03>([](Level& l) {
              l.RandomStart = false;
              InFlight(l, 400, 110);
-         })},
-        {"carriertakeoff", Plain<Level_CarrierTakeoff>()},
-        {"flyover", FlyOver()},
-        {"ship", Plain<Level_Ship>()},
-        {"streettakeoff", Plain<Level_StreetTakeoff>()},
-        {"airshow", Airshow<Level_Airshow>(true)},
-        {"airshow1", Airshow<Level_Airshow1>(false)},
-        {"landingcompetition", Plain<Level_LandingCompetition>([](Level& l) { InFlight(l, 600, 110); })},
-        {"fastlandingcompetition", Plain<Level_FastLandingCompetition>([](Level& l) { InFlight(l, 600, 110); })},
+         }), F},
+        {"carriertakeoff", Plain<Level_CarrierTakeoff>(), F},
+        {"flyover", FlyOver(), F},
+        {"ship", Plain<Level_Ship>(), F},
+        {"streettakeoff", Plain<Level_StreetTakeoff>(), F},
+        // The airshows are missions: a flight ends in game over (and becomes a wingman).
+        {"airshow", Airshow<Level_Airshow>(true), PlayBoxType::Mission},
+        {"airshow1", Airshow<Level_Airshow1>(false), PlayBoxType::Mission},
+        {"landingcompetition", Plain<Level_LandingCompetition>([](Level& l) { InFlight(l, 600, 110); }),
+         PlayBoxType::Competition},
+        {"fastlandingcompetition", Plain<Level_FastLandingCompetition>([](Level& l) { InFlight(l, 600, 110); }),
+         PlayBoxType::Competition},
     };
 }
 
-std::vector<std::string> Names(const std::vector<std::pair<std::string, Factory>>& list) {
+std::vector<std::string> Names(const std::vector<Entry>& list) {
     std::vector<std::string> out;
-    for (const auto& [name, factory] : list) out.push_back(name);
+    for (const Entry& e : list) out.push_back(e.name);
     return out;
 }
 
@@ -202,7 +217,21 @@ std::vector<std::string> SceneLevels() { return Names(Scenes()); }
 
 void Register() {
     for (const auto& list : {Challenges(), Scenes()})
-        for (const auto& [name, factory] : list) engine::Templates::Register("Levels/" + name, factory);
+        for (const Entry& e : list) engine::Templates::Register("Levels/" + e.name, e.factory);
+}
+
+std::shared_ptr<PlayBox> PlayItemFor(const std::string& level) {
+    for (const auto& list : {Challenges(), Scenes()})
+        for (const Entry& e : list) {
+            if (e.name != level) continue;
+            // The first scenario's airport and carrier; the vehicle the player has chosen.
+            return std::make_shared<PlayBox>("level:" + level, "TARANTO", "", "CarrierBramel", "sceneTAR", "LIBG", 0, 0,
+                                             level, "", "", e.kind,
+                                             PlayBoxWeather::Fixed(10, PlayBoxWeather::Sky::Clear, PlayBoxWeather::Clouds::Few,
+                                                                   3000, 5, 0),
+                                             e.scoring, 0, 0, 0, "");
+        }
+    return nullptr;
 }
 
 }  // namespace ChallengeTemplates

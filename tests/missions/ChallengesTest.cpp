@@ -56,12 +56,15 @@ protected:
     // A play item of that kind for the level template, selected, and its level scene opened.
     Level& OpenItem(const std::string& levelName, PlayBoxType kind, ChallengerType scoring,
                     const std::string& airport = kAirport) {
-        auto item = std::make_shared<PlayBox>("T" + levelName, "TARANTO", "HAR", "CarrierBramel", "sceneTAR", airport, 0, 0,
-                                              levelName, "", "", kind,
-                                              PlayBoxWeather::Fixed(12, PlayBoxWeather::Sky::Clear,
-                                                                    PlayBoxWeather::Clouds::Few, 3000, 0, 0),
-                                              scoring, 0, 0, 0, "");
-        PlayBox::PlayBoxes.push_back(item);
+        return OpenWith(std::make_shared<PlayBox>("T" + levelName, "TARANTO", "HAR", "CarrierBramel", "sceneTAR", airport, 0,
+                                                  0, levelName, "", "", kind,
+                                                  PlayBoxWeather::Fixed(12, PlayBoxWeather::Sky::Clear,
+                                                                        PlayBoxWeather::Clouds::Few, 3000, 0, 0),
+                                                  scoring, 0, 0, 0, ""));
+    }
+    // The item is selected as a menu would, without joining the table.
+    Level& OpenWith(const std::shared_ptr<PlayBox>& item) {
+        const std::string levelName = item->levelName;
         Master::SetSelectedPlayBox(item);
         Master::SetAircraft("HAR");
         EXPECT_TRUE(rt.LoadSceneImmediate("sceneTAR"));
@@ -151,7 +154,12 @@ TEST_F(ChallengesTest, EachChallengeAndSceneStartsFromItsPlayItemAndEndsWithItsR
         SCOPED_TRACE(c.level);
         TearDown();
         SetUp();
-        Level& level = OpenItem(c.level, c.kind, c.scoring);
+        // The play item that would start the level: its kind and scoring.
+        auto item = ChallengeTemplates::PlayItemFor(c.level);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->playBoxType, c.kind);
+        EXPECT_EQ(item->challengerType, c.scoring);
+        Level& level = OpenWith(item);
         ASSERT_EQ(level.sceneObject().name(), c.level);
         ASSERT_FALSE(level.Steps.empty());
         Play(level);
@@ -177,10 +185,9 @@ TEST_F(ChallengesTest, EachChallengeAndSceneStartsFromItsPlayItemAndEndsWithItsR
         }
         Seconds(3);
         EXPECT_EQ(Master::GameState(), c.result);
-        PlayBox& item = *Master::SelectedPlayBox();
         if (c.kind == K::Challenge) {
-            EXPECT_TRUE(Prefs::HasKey(item.ScoreKey())) << "the challenge's value is stored";
-            EXPECT_EQ(item.score, dynamic_cast<Level_Challenge&>(level).ChallengeValue());
+            EXPECT_TRUE(Prefs::HasKey(item->ScoreKey())) << "the challenge's value is stored";
+            EXPECT_EQ(item->score, dynamic_cast<Level_Challenge&>(level).ChallengeValue());
         }
         if (c.kind == K::Competition) {
             EXPECT_TRUE(Prefs::HasKey("LandScore1")) << "the landing joins the last ten";

@@ -1,5 +1,6 @@
 // The two jets: the vectored-thrust jump jet (HAR, 14.1 m long, 9.25 m span, 3.55 m high) and
-// the stealth fighter (F35, 15.6 m, 10.7 m, 4.4 m), each with its cockpit and shadow models.
+// the stealth fighter (F35, 15.6 m, 10.7 m, 4.4 m), each with its cockpit and shadow models, and
+// the HAR in a display team's livery (KX5QA, and KX5QAS for the solo display).
 // Every moving part is a node of its own with its pivot on its hinge line or axis.
 #include <cmath>
 #include <string>
@@ -54,6 +55,28 @@ engine::Image JetTexture(const Skin& s, float insigniaZ, float numberZ, const st
     p.Rect(0.8f, fv - 0.02f, 0.95f, fv - 0.007f, {0.05f, 0.45f, 0.5f, 1});
     p.Rect(0.8f, fv - 0.007f, 0.95f, fv + 0.007f, {0.97f, 0.97f, 0.95f, 1});
     p.Rect(0.8f, fv + 0.007f, 0.95f, fv + 0.02f, {0.95f, 0.45f, 0.1f, 1});
+    return p.image();
+}
+
+// The display team's livery: deep blue with a yellow cheat line down each side and across the
+// wings, a white fin, the team number on the nose.
+engine::Image DisplayTexture(const Skin& s, float numberZ, const std::string& number) {
+    Painter p(512, 512, {0.1f, 0.18f, 0.52f, 1});
+    p.Panels(0, 0.5f, 1, 1, 1.0f / s.length, 0.0625f, 0.85f);
+    p.Panels(0, 0, 0.7f, 0.5f, 0.7f / (2 * s.halfSpan) * 1.2f, 0.5f / s.length * 1.1f, 0.88f);
+    const engine::Color yellow{0.98f, 0.8f, 0.1f, 1}, white{0.96f, 0.96f, 0.94f, 1};
+    // Both sides' cheat lines, nose to tail, with a thin white edge.
+    for (float v : {0.62f, 0.87f}) {
+        p.Rect(0, v - 0.02f, 1, v + 0.02f, yellow);
+        p.Rect(0, v + 0.02f, 1, v + 0.027f, white);
+    }
+    // A chevron band across each wing, the fin white with a yellow tip.
+    p.Rect(0, 0.18f, 0.7f, 0.23f, yellow);
+    p.Rect(0.7f, 0, 1, 0.5f, white);
+    p.Rect(0.93f, 0, 1, 0.5f, yellow);
+    const float nu = (numberZ - s.zTail) / s.length;
+    p.SideText(number, nu, 0.7f, 0.06f, 0.35f, white, false, true);
+    p.SideText(number, nu, 0.77f, 0.06f, 0.35f, white, true, false);
     return p.image();
 }
 
@@ -145,17 +168,21 @@ Vec3 MirrorX(Vec3 v) { return Vec3(-v.x, v.y, v.z); }
 
 // ---- HAR ----
 
-bool WriteHarrier(const std::string& folder) {
+// The HAR in the grey of the fleet, or in a display team's livery (`display`: the team number)
+// with its smoke generators under the tail; a livery variant shares the cockpit and shadow.
+bool WriteHarrier(const std::string& folder, const std::string& id = "HAR", const char* display = nullptr,
+                  bool wingman = true) {
     const float L = 14.12f, zTail = -7.06f;
     const Skin skin{zTail, L, 4.63f, -1.8f, 3.6f};
     ModelBuilder b;
-    const int tex = b.Image(JetTexture(skin, -2.6f, 4.6f, "07", -6.2f));
-    const int paint = b.Material("HAR_body", {0.5f, 0.53f, 0.55f, 1}, 0.1f, 0.6f, tex);
-    const int glass = b.Material("HAR_canopy", {0.25f, 0.32f, 0.38f, 0.45f}, 0.2f, 0.05f, -1, true);
-    const int metal = b.Material("HAR_metal", {0.45f, 0.45f, 0.47f, 1}, 0.8f, 0.35f);
-    const int tyre = b.Material("HAR_tyre", {0.08f, 0.08f, 0.08f, 1}, 0, 0.9f);
-    const int nozzleMat = b.Material("HAR_nozzle", {0.28f, 0.27f, 0.26f, 1}, 0.7f, 0.5f);
-    const int glow = b.Material("HAR_glow", {1, 0.55f, 0.25f, 1}, 0, 1);
+    const int tex = b.Image(display ? DisplayTexture(skin, 4.6f, display) : JetTexture(skin, -2.6f, 4.6f, "07", -6.2f));
+    const engine::Color tint = display ? engine::Color{0.9f, 0.9f, 0.92f, 1} : engine::Color{0.5f, 0.53f, 0.55f, 1};
+    const int paint = b.Material(id + "_body", tint, 0.1f, 0.6f, tex);
+    const int glass = b.Material(id + "_canopy", {0.25f, 0.32f, 0.38f, 0.45f}, 0.2f, 0.05f, -1, true);
+    const int metal = b.Material(id + "_metal", {0.45f, 0.45f, 0.47f, 1}, 0.8f, 0.35f);
+    const int tyre = b.Material(id + "_tyre", {0.08f, 0.08f, 0.08f, 1}, 0, 0.9f);
+    const int nozzleMat = b.Material(id + "_nozzle", {0.28f, 0.27f, 0.26f, 1}, 0.7f, 0.5f);
+    const int glow = b.Material(id + "_glow", {1, 0.55f, 0.25f, 1}, 0, 1);
 
     // Body: the nose, the cockpit, the wide middle over the engine, the slim tail boom.
     const std::vector<Station> body = {
@@ -298,6 +325,15 @@ bool WriteHarrier(const std::string& folder) {
     b.Node("CockpitCamera", -1, Vec3(0, 0.9f, L * 0.32f));
     b.Node("CenterOfMass", -1, Vec3(0, 0, 0.2f));
 
+    if (display) {
+        // The smoke generators: two pods under the boom, where the trails leave the jet.
+        const int pods = b.Node("SmokeGenerators", -1, Vec3(0, -0.3f, -5.2f));
+        for (float x : {-0.35f, 0.35f})
+            b.Add(pods, Tube(Vec3(x, -0.3f, -4.4f), Vec3(x, -0.3f, -6.0f), {{0, 0.05f}, {0.2f, 0.11f}, {1, 0.09f}}, 10, metalUv), metal);
+        b.Node("SmokeEmitter", -1, Vec3(0, -0.3f, -6.1f));
+        return b.Save(folder + "/" + id + ".glb") &&
+               (!wingman || WriteWingman(b, folder + "/" + id + "_wingman.glb", Vec3(0, -0.3f, -6.1f)));
+    }
     return b.Save(folder + "/HAR.glb") && WriteWingman(b, folder + "/HAR_wingman.glb", Vec3(0, 0.3f, -7.0f)) && WriteCockpit(folder + "/HAR_cockpit.glb", Vec3(-0.6f, -0.3f, 0.2f), false) &&
            WriteShadow(folder + "/HAR_shadow.glb", body, mainWing, tail);
 }
@@ -439,6 +475,11 @@ bool WriteLightning(const std::string& folder) {
 
 }  // namespace
 
-bool WriteJets(const std::string& folder) { return WriteHarrier(folder) && WriteLightning(folder); }
+bool WriteJets(const std::string& folder) {
+    // The display team flies the HAR: the team's jets (with the wingmen of its formation) and the
+    // solo one.
+    return WriteHarrier(folder) && WriteLightning(folder) && WriteHarrier(folder, "KX5QA", "1") &&
+           WriteHarrier(folder, "KX5QAS", "S", false);
+}
 
 }  // namespace gen
