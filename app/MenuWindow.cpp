@@ -73,7 +73,7 @@ int RunMenuWindow(const Options& o, engine::Window& window) {
     rt.SetFixedDeltaTime(PlayItemRun::kStep);
     if (!rt.System<engine::GlRenderer>().Init()) return 1;
     rt.System<engine::AudioSystem>().OpenDevice();
-    if (!rt.LoadSceneImmediate(kBootSceneName)) return 1;
+    if (!rt.LoadSceneImmediate(kPrivacySceneName)) return 1;
     MenuUtils::QuitRequested = false;
     if (!o.screenshot.empty()) {
         if (!o.menuPage.empty() && !ReachMenuPage(rt, window, o.menuPage)) return 1;

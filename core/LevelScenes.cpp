@@ -31,6 +31,8 @@
 #include "frontend/MenuViewReplay.h"
 #include "frontend/VehicleMenuTemplates.h"
 #include "frontend/showroom/ShowroomScene.h"
+#include "frontend/PrivacyPanelScript.h"
+#include "frontend/RemoteConfig.h"
 #include "missions/Gate.h"
 #include "missions/AntiSom.h"
 #include "missions/E767.h"
@@ -180,7 +182,10 @@ void BuildBootScene(Scene& scene) { MenuPages::BuildBoot(scene.CreateObject("UI"
 void BuildMenuScene(Scene& scene) {
     MenuPages::Build(scene.CreateObject("UI"));
     AddRemoteMeteo(scene);
+    scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
 }
+
+void BuildPrivacyScene(Scene& scene) { PrivacyPanelScript::BuildScene(scene, kBootSceneName); }
 
 }  // namespace
 
@@ -242,4 +247,5 @@ void RegisterLevelScenes() {
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);
     ShowroomScene::Register();
+    Scenes::Register(kPrivacySceneName, BuildPrivacyScene);
 }

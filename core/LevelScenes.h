@@ -12,6 +12,8 @@ class Scene;
 inline const char* const kLevelSceneNames[] = {"sceneTAR", "sceneSPE", "sceneCAT"};
 inline const char* const kMenuSceneName = "menu";
 inline const char* const kBootSceneName = "boot";
+// The first scene: the remote configuration's fetch and the privacy consent, then "boot".
+inline const char* const kPrivacySceneName = "privacy";
 
 // Registers "Menu/Manager", the level scenes, the boot and the menu scene; called once at start-up.
 void RegisterLevelScenes();

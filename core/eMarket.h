@@ -13,3 +13,11 @@ enum class eMarket {
     WIN8 = 8,
     WINPHONE = 9,
 };
+
+// The market's name in lower case, as the names of the downloaded files carry it.
+inline const char* MarketName(eMarket m) {
+    static const char* const kNames[] = {"apple", "google", "amazon", "amazontv", "amazonphone",
+                                         "samsung", "mac", "win", "win8", "winphone"};
+    const int i = static_cast<int>(m);
+    return i >= 0 && i < 10 ? kNames[i] : "google";
+}

@@ -439,6 +439,25 @@ bool PreferencesStore::DeleteAll() {
     return Finish(deleteAllStmt_, "delete", "every key");
 }
 
+bool PreferencesStore::ApplyStrings(const std::vector<PrefChange>& changes) {
+    if (!db_ || !setStmt_ || !deleteStmt_) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("preferences: cannot begin a batch: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    bool ok = true;
+    for (const PrefChange& c : changes) {
+        ok = c.value ? SetString(c.key, *c.value) : DeleteKey(c.key);
+        if (!ok) break;
+    }
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("preferences: cannot commit a batch: ") + sqlite3_errmsg(db_));
+        ok = false;
+    }
+    if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
 bool PreferencesStore::Finish(sqlite3_stmt* stmt, std::string_view what, std::string_view key) const {
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)

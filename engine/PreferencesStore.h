@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,6 +15,12 @@ namespace engine {
 
 // What a key holds; None for a key that is not stored.
 enum class PrefType { None, Int, Float, String };
+
+// One change of a batch: a string value to store under the key, or none to delete it.
+struct PrefChange {
+    std::string key;
+    std::optional<std::string> value;
+};
 
 class PreferencesStore {
 public:
@@ -47,6 +55,8 @@ public:
     PrefType TypeOf(std::string_view key) const;
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    // Every change of the batch in one transaction: all are kept, or (false, logged) none.
+    bool ApplyStrings(const std::vector<PrefChange>& changes);
 
     // True when the values live only in memory (asked for, or the file fallback).
     bool IsInMemory() const { return path_.empty(); }

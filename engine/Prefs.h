@@ -31,6 +31,7 @@ public:
     static PrefType TypeOf(std::string_view key) { return Store().TypeOf(key); }
     static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
     static bool DeleteAll() { return Store().DeleteAll(); }
+    static bool ApplyStrings(const std::vector<PrefChange>& changes) { return Store().ApplyStrings(changes); }
 };
 
 }  // namespace engine

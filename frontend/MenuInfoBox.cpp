@@ -30,10 +30,9 @@ void MenuInfoBox::OnDestroy() {
 }
 
 bool MenuInfoBox::IsLink(const std::string& detail) {
-    // Only an https address as the whole field: a text that merely mentions an address, or a
-    // plain-http one, is shown as text and never handed to the desktop.
-    return detail.rfind("https://", 0) == 0 && detail.size() > 8 &&
-           std::none_of(detail.begin(), detail.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    // Only an address the link opener takes as the whole field: a text that merely mentions an
+    // address, or a plain-http one, is shown as text and never handed to the desktop.
+    return LinkOpener::IsAllowed(detail);
 }
 
 void MenuInfoBox::ShowMessage(const std::string& messageString, const std::string& detailString) {

@@ -16,9 +16,11 @@
 #include "frontend/MenuViewKeys.h"
 #include "frontend/MenuViewLoading.h"
 #include "frontend/MenuViewMeteo.h"
+#include "frontend/MenuViewMoregames.h"
 #include "frontend/MenuViewReset.h"
 #include "frontend/MenuViewScenario.h"
 #include "frontend/MenuViewScenarios.h"
+#include "frontend/MenuViewSettings.h"
 #include "frontend/MenuViewSim.h"
 #include "frontend/MenuViewVR.h"
 #include "frontend/MenuViewVehicles.h"
@@ -121,6 +123,8 @@ const PageBuilder kMenuPages[] = {
     [](SceneObject& ui) { VehicleChoicePage::Build(ui); },
     [](SceneObject& ui) { MenuViewAircraft::Build(ui); },
     [](SceneObject& ui) { MenuViewAircraft1::Build(ui); },
+    [](SceneObject& ui) { MenuViewSettings::Build(ui); },
+    [](SceneObject& ui) { MenuViewMoregames::Build(ui); },
     Contents,
     Meteo,
     [](SceneObject& ui) { MenuViewWorld::Build(ui); },

@@ -13,6 +13,7 @@
 #include "frontend/MenuSprites.h"
 #include "frontend/MenuViewScenarios.h"
 #include "frontend/PageKit.h"
+#include "frontend/RemoteIntroAds.h"
 
 using namespace engine;
 using namespace PageKit;
@@ -64,6 +65,17 @@ std::string Upper(std::string s) {
     return s;
 }
 
+// The banner the remote configuration may send, top right; hidden until it does.
+void AddRemoteBanner(SceneObject& body) {
+    SceneObject& banner = body.CreateChild("RemoteBanner");
+    auto& texture = banner.AddComponent<UiTexture>();
+    texture.SetAnchors({1, 1}, {1, 1});
+    texture.pivot = {1, 1};
+    texture.position = {-24, -24};
+    texture.size = {300, 100};
+    banner.AddComponent<RemoteIntroAds>();
+}
+
 }  // namespace
 
 MenuViewHome& MenuViewHome::Build(SceneObject& ui) {
@@ -80,6 +92,7 @@ MenuViewHome& MenuViewHome::Build(SceneObject& ui) {
     page.LblGrado->pivot = {0, 0.5f};
     page.LblGrado->SetVerticalAlignment(TextVerticalAlign::Middle);
     MenuSprites::Backdrop(body, "TARANTO");
+    AddRemoteBanner(body);
     Ref<MenuViewHome> ref(&page);
     for (const HomeButton& b : kButtons) {
         auto handler = b.handler;

@@ -159,6 +159,36 @@ TEST(PreferencesStore, DeleteKeyAndDeleteAllPersist) {
     EXPECT_FALSE(store->HasKey("c"));
 }
 
+TEST(PreferencesStore, BatchKeepsAllOfItsChangesOrNone) {
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite");
+    auto store = PreferencesStore::OpenFile(path);
+    store->SetString("old", "x");
+    store->SetString("gone", "y");
+    ASSERT_TRUE(store->ApplyStrings({{"a", "1"}, {"b", ""}, {"gone", std::nullopt}}));
+    {
+        auto reopened = PreferencesStore::OpenFile(path);
+        EXPECT_EQ(reopened->GetString("a"), "1");
+        EXPECT_EQ(reopened->TypeOf("b"), PrefType::String);
+        EXPECT_FALSE(reopened->HasKey("gone"));
+    }
+    // A write that fails in the middle of a batch (here a trigger of another connection
+    // refuses one key) undoes the writes before it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_FALSE(store->ApplyStrings({{"c", "3"}, {"old", std::nullopt}, {"bad", "!"}, {"d", "4"}}));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetString("old"), "x");
+    EXPECT_FALSE(store->HasKey("d"));
+    EXPECT_TRUE(store->SetString("after", "ok")) << "the store goes on working";
+}
+
 // Writes a valid store with enough keys to span many pages, then overwrites a page in the middle.
 void WriteCorruptStore(const std::string& path) {
     {
