@@ -34,22 +34,15 @@ void SetSlider(const Ref<Slider>& s, float v) {
 float SliderValue(const Ref<Slider>& s) { return s ? s->value() : 0; }
 bool SliderOn(const Ref<Slider>& s) { return SliderValue(s) == 1; }
 
-// A captioned slider on a panel: the caption (a localisation key) above a track with a thumb.
+// A captioned slider on a panel: the caption (a localisation key) above the track; an on/off
+// switch is a short one.
 Slider& SettingSlider(SceneObject& panel, const char* name, const char* caption, float y, int steps,
                       std::function<void()> onChange) {
     Label& text = Text(panel, (std::string(name) + "Caption").c_str(), kTopLeft, {60, y}, {560, 34}, 24);
     text.sceneObject().AddComponent<LocalizedLabel>().SetKey(caption);
-    Sprite& track = Box(panel, name, kTopLeft, {60, y - 56}, {steps == 2 ? 120.0f : 460.0f, 16},
-                        Color(0.25f, 0.3f, 0.4f, 1));
-    track.SetSprite("white");
-    track.pivot = {0, 0.5f};
-    Sprite& thumb = Box(track.sceneObject(), "Thumb", {0, 0.5f}, {0, 0}, {28, 40}, kButtonHover);
-    thumb.SetSprite("button");
-    auto& s = track.sceneObject().AddComponent<Slider>();
-    s.thumb.Reset(&thumb);
-    s.SetSteps(steps);
-    s.onChange.Subscribe([onChange](float) { onChange(); });
-    track.sceneObject().AddComponent<UiKeyNavigation>();
+    Slider& s = AddSlider(panel, name, {60, y - 56}, steps, std::move(onChange));
+    if (steps == 2)
+        if (auto* track = s.sceneObject().GetComponent<Widget>()) track->size.x = 120;
     return s;
 }
 
