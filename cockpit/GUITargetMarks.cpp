@@ -30,7 +30,7 @@ void GUITargetMarks::SearchTargets() {
     if (!nav) return;
     const auto& tags = nav->TargetTags;
     auto listed = [&tags](const std::string& name) {
-        return std::any_of(tags.begin(), tags.end(), [&name](const auto& t) { return t && t->Name == name; });
+        return std::any_of(tags.begin(), tags.end(), [&name](const auto& t) { return t && MarkerName(t->Name) == name; });
     };
     Runtime& rt = Runtime::Current();
     std::vector<SceneObject*> children;
@@ -43,14 +43,14 @@ void GUITargetMarks::SearchTargets() {
         if (!tag || !tag->isActiveAndEnabled()) continue;
         SceneObject* marker = nullptr;
         for (const auto& child : sceneObject().children())
-            if (!child->destroyed() && child->name() == tag->Name) marker = child.get();
+            if (!child->destroyed() && child->name() == MarkerName(tag->Name)) marker = child.get();
         if (!marker) {
             // The marker's look comes with its template; without one the marker still follows
             // its target, undrawn.
             marker = Templates::Has(kMarkTemplate) ? rt.Instantiate(kMarkTemplate, &transform())
-                                                   : &sceneObject().CreateChild(tag->Name);
+                                                   : &sceneObject().CreateChild(MarkerName(tag->Name));
             if (!marker) continue;
-            marker->SetName(tag->Name);
+            marker->SetName(MarkerName(tag->Name));
         }
         GUITargetMark* mark = marker->GetComponent<GUITargetMark>();
         if (!mark) mark = &marker->AddComponent<GUITargetMark>();

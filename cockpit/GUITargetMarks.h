@@ -1,6 +1,8 @@
 // The on-screen target markers: one marker per navigation target, drawn through the main camera.
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 
@@ -24,4 +26,7 @@ public:
     // Brings the markers in line with the navigation manager's targets: markers of names no
     // longer listed go, every enabled target keeps (or gets) the marker named after it.
     void SearchTargets();
+    // A marker's object name: the target's with a prefix, so that a step looking up its target
+    // object by name finds the object in the world, never its marker.
+    static std::string MarkerName(const std::string& targetName) { return "Marker " + targetName; }
 };

@@ -58,6 +58,11 @@
 #include "missions/levels/Level_taranto03a.h"
 #include "missions/levels/Level_taranto04.h"
 #include "missions/levels/Level_taranto04a.h"
+#include "missions/levels/Level_taranto05.h"
+#include "missions/levels/Level_taranto05a.h"
+#include "missions/levels/Level_taranto06.h"
+#include "missions/levels/Level_taranto07.h"
+#include "missions/levels/Level_taranto08.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -243,6 +248,11 @@ void RegisterLevelScenes() {
     Level_taranto03a::RegisterTemplate();
     Level_taranto04::RegisterTemplate();
     Level_taranto04a::RegisterTemplate();
+    Level_taranto05::RegisterTemplate();
+    Level_taranto05a::RegisterTemplate();
+    Level_taranto06::RegisterTemplate();
+    Level_taranto07::RegisterTemplate();
+    Level_taranto08::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

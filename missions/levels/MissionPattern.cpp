@@ -45,7 +45,16 @@ bool MissionPattern::LoadWorldAtAirport(Level& level, const std::string& ident) 
         engine::Log::Error("Level: " + level.StartError);
         return false;
     }
-    if (TW_WorldManager* world = TW_WorldManager::instance()) world->LoadWorld(airport->Latitude, airport->Longitude);
+    TW_WorldManager* world = TW_WorldManager::instance();
+    if (!world) return true;
+    world->LoadWorld(airport->Latitude, airport->Longitude);
+    // The loading ends by moving the vehicle to the middle of the world and everything placed
+    // among the world's objects with it: the vehicle waits there, so that what the level places
+    // by its coordinates stays where it belongs. Starts elsewhere are made at the intro.
+    if (Aircraft* a = level.ActiveAircraft.get()) {
+        const engine::Vec3 centre = world->WorldPositionFromCoords(world->CurrentLatitude, world->CurrentLongitude);
+        a->SetPosition(engine::Vec3(centre.x, a->transform().position().y, centre.z));
+    }
     return true;
 }
 
@@ -162,6 +171,14 @@ bool MissionPattern::PlaceCarrier(Level& level, const WorldPlace& place, float h
     // It starts at the point it was placed on, not somewhere along its path.
     level.RandomStartCarrier = false;
     level.CarrierStartFromPoint = 0;
+    // The steps' name for it, on the navigation and the markers.
+    if (!carrier->GetComponent<TargetTag>()) {
+        auto& tag = carrier->AddComponent<TargetTag>();
+        tag.SetEnabled(false);
+        tag.Name = "CAR";
+        tag.IsMainTarget = true;
+        tag.SetEnabled(true);
+    }
     return true;
 }
 

@@ -30,8 +30,8 @@ public:
     static std::string PlayItemAirport();
 
     // Starts the world database (once) and loads the world around the first airport whose Ident
-    // equals ident. An unknown airport loads nothing: the level's StartError names it and false
-    // is returned.
+    // equals ident, the vehicle waiting in its middle. An unknown airport loads nothing: the
+    // level's StartError names it and false is returned.
     static bool LoadWorldAtAirport(Level& level, const std::string& ident);
 
     // The fixed start pose of the level template: the vehicle at (StartX, StartY, StartZ) facing
@@ -77,7 +77,8 @@ public:
     // it), with a target tag of its name; null without a world.
     static engine::SceneObject* AddPlace(const WorldPlace& place);
     // The level's carrier moved to open water at the place (its height ignored), heading along
-    // `heading` degrees; its path runs ahead from there. False (logged) without a carrier or world.
+    // `heading` degrees; its path runs ahead from there; tagged "CAR" for the steps. False
+    // (logged) without a carrier or world.
     static bool PlaceCarrier(Level& level, const WorldPlace& place, float heading);
     // Puts the object on the terrain below it, `above` metres up; false while no ground is there.
     static bool SetOnGround(engine::SceneObject& o, float above = 0);

@@ -1,5 +1,5 @@
-// The first six Taranto levels in their real level scenes over the world data: each one's steps
-// against the written mission table, the harbour departure's hidden controls and its guide
+// The Taranto levels in their real level scenes over the world data: each one's steps against
+// the written mission table, the harbour departure's hidden controls and its guide
 // ship, and the formation flight's wingman leaving for home.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "core/TextMessageEntity.h"
+#include "core/steps/LevelStep_Dock.h"
 #include "core/steps/LevelStep_FlyAway.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_GearDown.h"
@@ -26,11 +27,13 @@
 #include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_LandingNear.h"
 #include "core/steps/LevelStep_Message.h"
+#include "core/steps/LevelStep_NightVisionRec.h"
 #include "core/steps/LevelStep_Sequence.h"
 #include "core/steps/LevelStep_TakeOff.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
 #include "core/steps/LevelStep_ThrottleMax.h"
 #include "core/steps/LevelStep_Undock.h"
+#include "core/steps/LevelStep_ZodiacRescue.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -156,6 +159,49 @@ const std::vector<Mission>& Missions() {
              {KIND(LevelStep_FlyTo), "LIBG", false, 5000, "msg_flytoairbase", "msg_flytoairbase", 1, -1, "", "", "flyairbase"},
              {KIND(LevelStep_LandingAirbase), "LIBG", false, 0, "msg_landonairbase", "msg_clearedland", 1, -1, "", "",
               "landairbase"},
+         }},
+        {"0105",
+         {
+             {KIND(LevelStep_TakeOffCarrierTaxi), "SHP", false, 200, "msg_takeoffcarrier", "msg_takeoffcarrier", 1, -1, "", "",
+              ""},
+             {KIND(LevelStep_FlyTo), "SHP", true, 1500, "msg_flytotarget", "msg_flytotarget", 1, -1, "", "", "flytotarget"},
+             {KIND(LevelStep_Sequence), "SHP1", true, 0, "", "taranto05_01", 0, 10, "", "", ""},
+             {KIND(LevelStep_LandingNear), "SHP", false, 30, "msg_landingnear", "", 0, 0, "", "", ""},
+             {KIND(LevelStep_Sequence), "SHP1", true, 0, "", "msg_rescueing", 0, 10, "", "", ""},
+             {KIND(LevelStep_FlyTo), "CAR", true, 2000, "msg_flytocarrier", "taranto05_02", 1, -1, "", "", "flycarrier"},
+             {KIND(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
+              "landcarrier"},
+         }},
+        {"0105a",
+         {
+             {KIND(LevelStep_FlyTo), "CAR", true, 1000, "msg_flytocarrier", "msg_flytocarrier", 1, -1, "", "", "flycarrier"},
+             {KIND(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
+              "landcarrier"},
+         }},
+        {"0106",
+         {
+             {KIND(LevelStep_TakeOffCarrierTaxi), "SHP", false, 200, "msg_takeoffcarrier", "msg_takeoffcarrier", 1, -1, "", "",
+              ""},
+             {KIND(LevelStep_FlyTo), "SHP", true, 2000, "msg_flytotarget", "taranto06_01", 1, -1, "", "", "flytotarget"},
+             {KIND(LevelStep_NightVisionRec), "", false, 1000, "msg_identify", "taranto06_02", 1, -1, "", "", ""},
+             {KIND(LevelStep_FlyTo), "CAR", true, 2000, "msg_flytocarrier", "taranto06_03", 1, -1, "", "", "flycarrier"},
+             {KIND(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
+              "landcarrier"},
+         }},
+        {"0107",
+         {
+             {KIND(LevelStep_FlyTo), "LB1", true, 300, "", "taranto07_01", 1, -1, "", "", ""},
+             {KIND(LevelStep_ZodiacRescue), "LB1", true, 30, "taranto07_01", "taranto07_02", 1, -1, "", "", ""},
+             {KIND(LevelStep_Sequence), "LB1", true, 0, "", "taranto07_06", 0, 12, "", "", ""},
+             {KIND(LevelStep_FlyTo), "LB2", true, 300, "", "taranto07_03", 1, -1, "", "", ""},
+             {KIND(LevelStep_ZodiacRescue), "LB2", true, 30, "taranto07_03", "taranto07_02", 1, -1, "", "", ""},
+             {KIND(LevelStep_Sequence), "LB2", true, 0, "", "msg_rescueing", 0, 10, "", "", ""},
+             {KIND(LevelStep_FlyTo), "CAR", true, 100, "msg_shipto", "taranto07_04", 1, -1, "", "", ""},
+         }},
+        {"0108",
+         {
+             {KIND(LevelStep_FlyTo), "DK1", false, 100, "msg_shipto", "taranto08_01", 1, -1, "", "", ""},
+             {KIND(LevelStep_Dock), "", false, 0, "msg_dock", "taranto08_02", 0, 8, "", "", ""},
          }},
     };
     return missions;

@@ -62,8 +62,9 @@ TEST_F(LevelInstrumentsTest, MarkersComeFromTheirTemplateAndProjectThroughTheVie
     nav->TargetTags.emplace_back(&tag);
     nav->SetTargetTag(&tag);
     GUITargetMarks::instance->SearchTargets();
-    SceneObject* marker = GUITargetMarks::instance->sceneObject().FindChild("Tower");
+    SceneObject* marker = GUITargetMarks::instance->sceneObject().FindChild(GUITargetMarks::MarkerName("Tower"));
     ASSERT_TRUE(marker);
+    EXPECT_NE(rt.Find("Tower"), marker) << "a step's look-up by name finds a scene object, never a marker";
     GUITargetMark* mark = marker->GetComponent<GUITargetMark>();
     ASSERT_TRUE(mark && mark->image) << "made from the marker template";
     rt.Frame(kStep);

@@ -209,7 +209,7 @@ TEST_F(LevelWiringTest, TargetMarkersFollowTheNavigationTargets) {
 
     auto marker = [&marks](const std::string& name) -> GUITargetMark* {
         for (const auto& c : marks.sceneObject().children())
-            if (!c->destroyed() && c->name() == name) return c->GetComponent<GUITargetMark>();
+            if (!c->destroyed() && c->name() == GUITargetMarks::MarkerName(name)) return c->GetComponent<GUITargetMark>();
         return nullptr;
     };
     marks.SearchTargets();
