@@ -14,7 +14,8 @@ class E767 : public ReplayObject {
 public:
     static constexpr std::string_view kTemplate = "Aircrafts/E767/E767R";
     static constexpr std::string_view kTriggerName = "RefuelTrigger";
-    static constexpr float kContactRadius = 3;  // m around the basket: the probe has reached it
+    // m around the basket: the probe has reached it (the drogue and the hose just ahead of it).
+    static constexpr float kContactRadius = 5;
 
     float Speed = 150;  // m/s, also handed to the vehicle locked behind
 

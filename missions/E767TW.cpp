@@ -32,7 +32,9 @@ void Show(const char* key, float seconds, float delay) {
 }
 }  // namespace
 
-void E767TW::Awake() {
+void E767TW::Start() {
+    ReplayObject::Start();
+    // After the world has placed it (which sets its pose): a level heading of its own.
     const int heading = engine::Random::Global().Range(0, 360);
     transform().SetEulerAngles(engine::Vec3(0, static_cast<float>(heading), 0));
 }

@@ -28,7 +28,7 @@ public:
     bool refueled = false;
     bool prepared = false;
 
-    void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
     // Gone or switched off: the probe of the vehicle it prepared goes back in.
     void OnDisable() override;

@@ -1,14 +1,17 @@
 // Mission 0102 in its real level scene over the world data: its steps are its table, the intro
 // ends with "SequenceEnded" and starts the mission, and the HAR flown on scripted keys through
 // the input hub gets through the opening message, the throttle, the take-off from the short
-// take-off spot, the gear and the flight to the waypoint.
+// take-off spot, the gear and the flight to the waypoint, then, steered by the navigation
+// guidance, films the ship twice and wins: the record is saved and the win page opens.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <typeinfo>
 #include <unistd.h>
 
+#include "../support/JetPilot.h"
 #include "../support/ScriptedInput.h"
 #include "app/Options.h"
 #include "app/PlayItemRun.h"
@@ -25,11 +28,14 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "frontend/MenuMaster.h"
+#include "frontend/MenuView.h"
 #include "missions/TrajectoryControllerSimple.h"
 #include "missions/levels/Level_taranto02.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
+#include "world/TW_NavigationManager.h"
 
 namespace {
 
@@ -41,6 +47,17 @@ public:
     }
     int count = 0;
 };
+
+constexpr float kCruiseHeight = 400;  // m over the sea and the coastal plain
+constexpr float kCruiseSpeed = 120;   // m/s: turns tight enough to come back over the ship
+constexpr float kMaxBank = 45;        // degrees
+
+// The page the level scene shows (the one opening counts).
+std::string WinPage() {
+    MenuMaster* pages = MenuMaster::instance.get();
+    MenuView* page = !pages ? nullptr : pages->MenuViewToLoad ? pages->MenuViewToLoad.get() : pages->ActiveMenuView.get();
+    return page ? page->name() : "";
+}
 
 struct Mission0102Test : ::testing::Test {
     std::filesystem::path prefs;
@@ -97,7 +114,7 @@ TEST_F(Mission0102Test, TheStepsAreTheTable) {
         << "the ship to film is under way on its path";
 }
 
-TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
+TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffAndBothFilmingStepsToAWin) {
     app::PlayItemRun run;
     ASSERT_EQ(run.Open("0102", false), "");
     Level* level = run.level();
@@ -115,7 +132,20 @@ TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
     const std::string gear(engine::KeyCode::KeyName(InputKeys::KeyGear()));
     const std::string flapsDown(engine::KeyCode::KeyName(InputKeys::KeyFlapsDown()));
     ScriptedInput script(run.runtime());
-    script.EachFrame([] { engine::Input::TiltFromAxes(); });
+    // Once airborne on the waypoint's line the stick follows the navigation guidance: a bank
+    // towards the target's bearing at a steady height and speed.
+    bool guided = false;
+    JetPilot pilot;
+    script.EachFrame([&] {
+        if (guided) {
+            const TW_NavigationManager* nav = TW_NavigationManager::instance.get();
+            const float bearing = nav ? nav->NavigationState.Heading : har.transform().eulerAngles().y;
+            const float error = JetPilot::Signed180(std::fmod(bearing - har.transform().eulerAngles().y + 720.0f, 360.0f));
+            pilot.Step(har, app::PlayItemRun::kStep, kCruiseHeight, kCruiseSpeed, 0, 0.02f,
+                       engine::Clamp(1.5f * error, -kMaxBank, kMaxBank));
+        }
+        engine::Input::TiltFromAxes();
+    });
     // A short take-off down the runway: flaps, full throttle, the nozzles to 45 degrees with the
     // nozzle button once rolling fast, the stick back, then the nozzles aft again (two more
     // presses) and the gear up in the climb.
@@ -138,6 +168,23 @@ TEST_F(Mission0102Test, TheHarFliesFromTheIntroThroughTheTakeOffToTheWaypoint) {
     ASSERT_TRUE(mission && mission->Wingman2);
     EXPECT_LT(engine::Distance(mission->Wingman2->transform().position(), har.transform().position()), 40)
         << "the wingman flies in its slot beside the jet";
+
+    guided = true;
+    for (int second = 0; second < 900 && Master::GameState() == eGameState::PLAYING && !har.Crashed(); ++second)
+        script.Run(1);
+    ASSERT_FALSE(har.Crashed()) << "at step " << level->CurrentStepIndex;
+    ASSERT_EQ(Master::GameState(), eGameState::WIN)
+        << "at step " << level->CurrentStepIndex << ", " << har.Altitude << " m, "
+        << engine::Distance(level->Steps[5]->TargetGO->transform().position(), har.transform().position())
+        << " m from the ship";
+    for (size_t i = 5; i < level->Steps.size(); ++i) EXPECT_TRUE(level->Steps[i]->Accomplished) << i;
+    // The final sequence plays, then the win page.
+    for (int i = 0; i < 60 * 50 && WinPage() != "Win"; ++i) run.runtime().Frame(app::PlayItemRun::kStep);
+    EXPECT_EQ(WinPage(), "Win");
+    auto item = PlayBox::Find("0102");
+    ASSERT_TRUE(item);
+    EXPECT_GT(item->record, 0) << "the mission's time is its record";
+    EXPECT_TRUE(item->Played());
 }
 
 TEST_F(Mission0102Test, AnAirportMissingFromTheWorldStopsTheStartWithItsName) {

@@ -4,6 +4,7 @@
 
 #include "cockpit/InputManager.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "vehicles/Aircraft.h"
 
