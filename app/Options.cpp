@@ -47,7 +47,8 @@ std::string HelpText() {
            "                            item of its kind made for the run; --page and --screenshot apply\n"
            "  --page NAME               in the window with --play-item: reach the level page NAME first\n"
            "                            (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End, Replay;\n"
-           "                            for screenshots; MapMode is the in-flight map)\n"
+           "                            for screenshots; MapMode is the in-flight map, Refuelling a\n"
+           "                            tanker called and the vehicle refuelling behind it)\n"
            "  --verbose                 information lines too (by default warnings and errors only)\n"
            "  --help                    this text\n";
 }
@@ -105,9 +106,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--menu-page") o.menuPage = v;
             if (a == "--page") {
-                static const std::vector<std::string> kPages = {"Start", "GameIntro", "InGame", "MapMode", "Pause", "Map", "Win", "End", "Replay"};
+                static const std::vector<std::string> kPages = {"Start", "GameIntro", "InGame", "MapMode", "Pause", "Map", "Win", "End", "Replay", "Refuelling"};
                 if (std::find(kPages.begin(), kPages.end(), v) == kPages.end())
-                    return {std::nullopt, "bad value for --page: '" + v + "' (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End or Replay)"};
+                    return {std::nullopt, "bad value for --page: '" + v + "' (Start, GameIntro, InGame, MapMode, Pause, Map, Win, End, Replay or Refuelling)"};
                 o.page = v;
             }
         } else {

@@ -22,11 +22,34 @@
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuViewInGame.h"
 #include "frontend/MenuView.h"
+#include "missions/E767TW.h"
 #include "missions/levels/ChallengeTemplates.h"
+#include "vehicles/Aircraft.h"
 
 namespace app {
 
 namespace {
+
+// The tanker called from the in-flight page, and the vehicle plugged into its basket as soon
+// as it has flown its first steps: the refuelling under way.
+void JoinTanker(PlayItemRun& run) {
+    MenuMaster* pages = MenuMaster::instance.get();
+    auto* inGame = pages ? dynamic_cast<MenuViewInGame*>(pages->ActiveMenuView.get()) : nullptr;
+    Level* level = run.level();
+    if (!inGame || !level || !level->ActiveAircraft) return;
+    inGame->Refuel();
+    inGame->Map();  // the call opens the map: back to the flight
+    engine::Runtime& rt = run.runtime();
+    rt.Frame(PlayItemRun::kStep);  // the tanker takes its heading
+    auto tankers = rt.FindObjectsOfType<E767TW>();
+    if (tankers.empty()) return;
+    E767TW& tanker = *tankers.front();
+    Aircraft& a = *level->ActiveAircraft;
+    a.SetPosition(tanker.transform().position() - tanker.transform().forward() * 60.0f);
+    a.transform().SetEulerAngles(tanker.transform().eulerAngles());
+    rt.Frame(PlayItemRun::kStep);  // near enough: the probe comes out
+    tanker.StartRefueling();
+}
 
 // Drives the level to the named page as a player would, at the simulation step.
 void ReachPage(PlayItemRun& run, const std::string& page) {
@@ -44,6 +67,10 @@ void ReachPage(PlayItemRun& run, const std::string& page) {
     if (page == "MapMode") {
         if (MenuMaster* pages = MenuMaster::instance.get())
             if (auto* inGame = dynamic_cast<MenuViewInGame*>(pages->ActiveMenuView.get())) inGame->Map();
+        return;
+    }
+    if (page == "Refuelling") {
+        JoinTanker(run);
         return;
     }
     if (page == "Pause" || page == "Map") {

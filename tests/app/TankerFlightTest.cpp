@@ -96,6 +96,9 @@ TEST_F(TankerFlightTest, TheHarFliesToTheTankerCalledFromTheInFlightPageAndRefue
     TW_NavigationManager* nav = TW_NavigationManager::instance.get();
     ASSERT_NE(nav, nullptr);
     EXPECT_EQ(nav->CurrentIdent(), MenuViewInGame::kTankerId);
+    // Its lifetime is not what this flight is about (the tanker table checks it): a chase that
+    // starts with the tanker flying away must not lose it.
+    tanker->timeLimitLeft = 3600;
     har.InitialFuel = 3000;
     har.FuelLeft = 1000;
 
