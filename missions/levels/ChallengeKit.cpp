@@ -5,8 +5,6 @@
 #include "core/Level.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_FreeFlight.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_TakeOff.h"
 #include "core/steps/LevelStep_TakeOffCarrier.h"
 #include "engine/Log.h"
@@ -52,8 +50,7 @@ std::vector<MissionRow> FlyAndLandAirport(const std::string& airport) {
     return {
         MissionRow::Of<LevelStep_FlyTo>(airport).Distance(5000).Briefing("msg_flytoairbase")
             .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airport).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+        MissionRows::LandOnAirbase(airport),
     };
 }
 
@@ -62,8 +59,7 @@ std::vector<MissionRow> FlyAndLand(const std::string& base) {
     return {
         MissionRow::Of<LevelStep_FlyTo>(kCarrier).Object("Carrier").Distance(3000).Briefing("msg_flytocarrier")
             .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>(kCarrier).Object("Carrier").Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
+        MissionRows::LandOnCarrier(kCarrier),
     };
 }
 

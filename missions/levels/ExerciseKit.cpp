@@ -15,8 +15,6 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_LandingNear.h"
 #include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
@@ -61,8 +59,7 @@ std::string BuildAirportLanding(Level& level) {
     MissionTable::Build(level, {
         MissionRow::Of<LevelStep_FlyTo>(airportid).Distance(5000).Briefing("msg_flytoairbase")
             .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airportid).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+        MissionRows::LandOnAirbase(airportid),
     });
     return airportid;
 }
@@ -73,8 +70,7 @@ void BuildCarrierLanding(Level& level) {
     MissionTable::Build(level, {
         MissionRow::Of<LevelStep_FlyTo>("CAR").Object("Carrier").Distance(1000).Briefing("msg_flytocarrier")
             .Message(M::Key("msg_flytocarrier")).Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR").Object("Carrier").Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland")).Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     });
 }
 

@@ -9,7 +9,6 @@
 #include "core/PlayBox.h"
 #include "core/ScenarioItem.h"
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
@@ -128,8 +127,7 @@ void VirtualRealityLevel(SceneObject& root) {
     MissionTable::Build(level, {
         MissionRow::Of<LevelStep_FlyTo>(airport).Distance(5000).Briefing("msg_flytoairbase")
             .Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airport).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+        MissionRows::LandOnAirbase(airport),
     });
 }
 

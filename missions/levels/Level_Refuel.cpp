@@ -3,7 +3,6 @@
 
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_FreeFlight.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
 #include "core/steps/LevelStep_Refuel.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -34,8 +33,7 @@ void Level_Refuel::Awake() {
             .Message(M::Key("msg_inflightrefueldesc")).Audio("flynextwaypoint")
             .SetUp([wr](LevelStep& s) { s.TargetGO = wr; }),
         MissionRow::Of<LevelStep_FlyTo>(airport).Distance(5000).Message(M::Key("msg_flytoairbase")).Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airport).Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland")).Audio("landairbase"),
+        MissionRows::LandOnAirbase(airport),
         MissionRow::Of<LevelStep_FreeFlight>("").Briefing("msg_freeflight").Message(M::Key("msg_freeflight")),
     });
 }

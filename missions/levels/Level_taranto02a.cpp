@@ -2,7 +2,6 @@
 #include "missions/levels/Level_taranto02a.h"
 
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
@@ -18,10 +17,7 @@ std::vector<MissionRow> Level_taranto02a::Table(const std::string& airport) {
             .Briefing("msg_flytoairbase")
             .Message(M::Key("msg_flytoairbase"))
             .Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airport)
-            .Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landairbase"),
+        MissionRows::LandOnAirbase(airport),
     };
 }
 

@@ -2,7 +2,6 @@
 #include "missions/levels/Level_taranto03.h"
 
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_Message.h"
 #include "core/steps/LevelStep_TakeOff.h"
 #include "core/steps/LevelStep_ThrottleMax.h"
@@ -43,11 +42,7 @@ std::vector<MissionRow> Level_taranto03::Table() {
             .Message(M::Key("msg_flytocarrier"))
             .Audio("flycarrier"),
         MissionRow::Of<LevelStep_Message>("CAR").Message(M::Highlight("taranto03_04", 0, 10, "Throttle", "down")),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR")
-            .Object("Carrier")
-            .Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     };
 }
 

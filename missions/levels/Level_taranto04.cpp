@@ -6,7 +6,6 @@
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_GearDown.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_Message.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
@@ -54,11 +53,7 @@ std::vector<MissionRow> Level_taranto04::Table() {
             .Audio("flycarrier"),
         MissionRow::Of<LevelStep_GearDown>("CAR").Message(M::Highlight("taranto04_01", 0, 10, "Gear", "gear")),
         MissionRow::Of<LevelStep_Message>("CAR").Message(M::Highlight("taranto04_02", 0, 10, "Vertical", "down")),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR")
-            .Object("Carrier")
-            .Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     };
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/LevelModes.h"
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingAirbase.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
@@ -24,10 +23,7 @@ std::vector<MissionRow> Level_taranto04a::Table(const std::string& airport) {
             .Briefing("msg_flytoairbase")
             .Message(M::Key("msg_flytoairbase"))
             .Audio("flyairbase"),
-        MissionRow::Of<LevelStep_LandingAirbase>(airport)
-            .Briefing("msg_landonairbase")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landairbase"),
+        MissionRows::LandOnAirbase(airport),
     };
 }
 

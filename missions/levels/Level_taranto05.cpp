@@ -2,7 +2,6 @@
 #include "missions/levels/Level_taranto05.h"
 
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_LandingNear.h"
 #include "core/steps/LevelStep_Sequence.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
@@ -53,11 +52,7 @@ std::vector<MissionRow> Level_taranto05::Table(const engine::Ref<engine::SceneOb
             .Briefing("msg_flytocarrier")
             .Message(M::Key("taranto05_02"))
             .Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR")
-            .Object("Carrier")
-            .Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     };
 }
 

@@ -8,7 +8,6 @@
 #include "core/PlayBox.h"
 #include "core/ScenarioItem.h"
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
@@ -35,11 +34,7 @@ std::vector<MissionRow> Level_taranto05a::Table() {
             .Briefing("msg_flytocarrier")
             .Message(M::Key("msg_flytocarrier"))
             .Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR")
-            .Object("Carrier")
-            .Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     };
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
-#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_NightVisionRec.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
 #include "engine/Registry.h"
@@ -68,11 +67,7 @@ std::vector<MissionRow> Level_taranto06::Table(const std::vector<engine::Ref<eng
             .Briefing("msg_flytocarrier")
             .Message(M::Key("taranto06_03"))
             .Audio("flycarrier"),
-        MissionRow::Of<LevelStep_LandingCarrier>("CAR")
-            .Object("Carrier")
-            .Briefing("msg_landoncarrier")
-            .Message(M::Key("msg_clearedland"))
-            .Audio("landcarrier"),
+        MissionRows::LandOnCarrier(),
     };
 }
 

@@ -5,6 +5,8 @@
 #include "core/LevelStep.h"
 #include "core/TextMessageEntity.h"
 #include "core/steps/LevelStep_HoveringNear.h"
+#include "core/steps/LevelStep_LandingAirbase.h"
+#include "core/steps/LevelStep_LandingCarrier.h"
 #include "core/steps/LevelStep_LandingNear.h"
 #include "core/steps/LevelStep_NightVisionRec.h"
 #include "core/steps/LevelStep_Sequence.h"
@@ -119,4 +121,19 @@ std::vector<LevelStep*> MissionTable::Build(Level& level, const std::vector<Miss
         level.Steps.push_back(std::move(step));
     }
     return made;
+}
+
+MissionRow MissionRows::LandOnCarrier(std::string target) {
+    return MissionRow::Of<LevelStep_LandingCarrier>(std::move(target))
+        .Object("Carrier")
+        .Briefing("msg_landoncarrier")
+        .Message(MissionMessage::Key("msg_clearedland"))
+        .Audio("landcarrier");
+}
+
+MissionRow MissionRows::LandOnAirbase(std::string airport) {
+    return MissionRow::Of<LevelStep_LandingAirbase>(std::move(airport))
+        .Briefing("msg_landonairbase")
+        .Message(MissionMessage::Key("msg_clearedland"))
+        .Audio("landairbase");
 }

@@ -92,6 +92,13 @@ private:
     }
 };
 
+// The closing rows many missions share, written once: the landing on the carrier (target
+// "CAR" by default, the scene's "Carrier" as its object) and the landing at an airbase.
+namespace MissionRows {
+MissionRow LandOnCarrier(std::string target = "CAR");
+MissionRow LandOnAirbase(std::string airport);
+}  // namespace MissionRows
+
 class MissionTable {
 public:
     // Builds one step per row, in order, and appends them to the level's Steps; returns the
