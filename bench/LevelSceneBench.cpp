@@ -1,4 +1,4 @@
-// Cost of creating a Taranto level scene headless, as every start and restart of the mission
+// Cost of creating a mission level scene headless, as every start and restart of the mission
 // does: the level scene with its pages, cockpit and world around the airport, the level and its
 // scene objects and steps. One case per play item; those whose level is not built are skipped.
 #include <benchmark/benchmark.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-void BM_TarantoLevelScene(benchmark::State& state, const char* id) {
+void BM_LevelScene(benchmark::State& state, const char* id) {
     if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png")) {
         state.SkipWithError("the height images are made by scripts/setup");
         return;
@@ -45,17 +45,17 @@ void BM_TarantoLevelScene(benchmark::State& state, const char* id) {
     Master::SetPlayBoxLoadHook(nullptr);
     TW_Main::Reset();
 }
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0101, "0101")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0102, "0102")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0102a, "0102a")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0103, "0103")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0103a, "0103a")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0104, "0104")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0104a, "0104a")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0105, "0105")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0105a, "0105a")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0106, "0106")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0107, "0107")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TarantoLevelScene, 0108, "0108")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0101, "0101")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0102, "0102")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0102a, "0102a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0103, "0103")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0103a, "0103a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0104, "0104")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0104a, "0104a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0105, "0105")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0105a, "0105a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0106, "0106")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0107, "0107")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0108, "0108")->Unit(benchmark::kMillisecond);
 
 }  // namespace

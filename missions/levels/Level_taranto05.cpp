@@ -11,16 +11,16 @@
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "missions/levels/TarantoPlaces.h"
-#include "missions/levels/TarantoScenery.h"
+#include "missions/levels/SeaScenery.h"
 #include "vehicles/eGearState.h"
 
 namespace {
 
 // The destroyer steams south-west from the carriers' station off the Cheradi islands; the ship in
 // trouble lies stopped 6 km further out.
-constexpr TarantoScenery::Place kShip{40.345, 17.075, 120};
+constexpr SeaScenery::Place kShip{40.345, 17.075, 120};
 // The man hurt lies on the deck beside the helicopter spot.
-const engine::Vec3 kCasualty(5, TarantoScenery::kShipDeckHeight, -55);
+const engine::Vec3 kCasualty(5, SeaScenery::kShipDeckHeight, -55);
 
 }  // namespace
 
@@ -80,12 +80,12 @@ void Level_taranto05::Awake() {
 }
 
 void Level_taranto05::PlaceSceneObjects() {
-    engine::SceneObject& ship = TarantoScenery::StoppedShip("SHP", kShip);
-    TarantoScenery::Tag(ship, "SHP").IsMainTarget = true;
+    engine::SceneObject& ship = SeaScenery::StoppedShip("SHP", kShip);
+    SeaScenery::Tag(ship, "SHP").IsMainTarget = true;
     lnd1.Reset(ship.FindInDescendants("Spot"));
     engine::SceneObject& casualty = ship.CreateChild("SHP1");
     casualty.transform().SetLocalPosition(kCasualty);
-    TarantoScenery::Tag(casualty, "SHP1");
+    SeaScenery::Tag(casualty, "SHP1");
 }
 
 void Level_taranto05::InitMission() {

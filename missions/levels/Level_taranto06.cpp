@@ -13,7 +13,7 @@
 #include "engine/render/Halo.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "missions/levels/TarantoScenery.h"
+#include "missions/levels/SeaScenery.h"
 #include "vehicles/eGearState.h"
 
 namespace {
@@ -22,10 +22,10 @@ namespace {
 // the launches around it, a few hundred metres off.
 constexpr WorldPlace kCarrier{"NightStation", 40.33f, 17.02f, 0};
 constexpr float kCarrierCourse = 200;  // degrees: down the gulf
-constexpr TarantoScenery::Place kShip{40.30, 17.10, 300};
+constexpr SeaScenery::Place kShip{40.30, 17.10, 300};
 struct LaunchAt {
     const char* name;
-    TarantoScenery::Place at;
+    SeaScenery::Place at;
     const char* id;  // the registration read off its hull once filmed
 };
 constexpr LaunchAt kLaunches[] = {
@@ -93,13 +93,13 @@ void Level_taranto06::Awake() {
 }
 
 void Level_taranto06::PlaceSceneObjects() {
-    engine::SceneObject& ship = TarantoScenery::StoppedShip("SHP", kShip);
-    TargetTag& tag = TarantoScenery::Tag(ship, "SHP");
+    engine::SceneObject& ship = SeaScenery::StoppedShip("SHP", kShip);
+    TargetTag& tag = SeaScenery::Tag(ship, "SHP");
     tag.IsMainTarget = true;
     SHPTargetTag.Reset(&tag);
     engine::Ref<engine::SceneObject>* refs[] = {&lan1, &lan2, &lan3};
     for (size_t i = 0; i < std::size(kLaunches); ++i) {
-        engine::SceneObject& launch = TarantoScenery::Launch(kLaunches[i].name, kLaunches[i].at, kLaunches[i].id);
+        engine::SceneObject& launch = SeaScenery::Launch(kLaunches[i].name, kLaunches[i].at, kLaunches[i].id);
         launch.SetActive(false);
         refs[i]->Reset(&launch);
     }

@@ -10,7 +10,7 @@
 #include "missions/TrajectoryControllerSimple.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "missions/levels/TarantoScenery.h"
+#include "missions/levels/SeaScenery.h"
 #include "vehicles/Aircraft_ZODIAC.h"
 #include "vehicles/eGearState.h"
 
@@ -19,8 +19,8 @@ namespace {
 // The destroyer lies to south of San Pietro island; the men drifted off to the south-east.
 constexpr WorldPlace kDestroyer{"RescueStation", 40.395f, 17.150f, 0};
 constexpr float kDestroyerHeading = 250;
-constexpr TarantoScenery::Place kMan1{40.389, 17.158, 0};
-constexpr TarantoScenery::Place kMan2{40.3965, 17.1665, 0};
+constexpr SeaScenery::Place kMan1{40.389, 17.158, 0};
+constexpr SeaScenery::Place kMan2{40.3965, 17.1665, 0};
 // The boat starts on the water off the destroyer's starboard quarter, on its heading.
 const engine::Vec3 kBoatStart(25, 0, -40);
 
@@ -94,10 +94,10 @@ void Level_taranto07::SetStartBesideTheShip() {
 }
 
 void Level_taranto07::PlaceSceneObjects() {
-    LB1.Reset(&TarantoScenery::PersonInWater("LB1", kMan1));
-    LB2.Reset(&TarantoScenery::PersonInWater("LB2", kMan2));
-    TarantoScenery::Tag(*LB1, "LB1").IsMainTarget = true;
-    TarantoScenery::Tag(*LB2, "LB2").IsMainTarget = true;
+    LB1.Reset(&SeaScenery::PersonInWater("LB1", kMan1));
+    LB2.Reset(&SeaScenery::PersonInWater("LB2", kMan2));
+    SeaScenery::Tag(*LB1, "LB1").IsMainTarget = true;
+    SeaScenery::Tag(*LB2, "LB2").IsMainTarget = true;
 }
 
 void Level_taranto07::InitMission() {

@@ -11,7 +11,7 @@
 #include "missions/levels/ExerciseTemplates.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "missions/levels/TarantoScenery.h"
+#include "missions/levels/SeaScenery.h"
 #include "vehicles/Aircraft.h"
 #include "vehicles/eGearState.h"
 #include "world/TW_WorldManager.h"
@@ -20,7 +20,7 @@ namespace {
 
 // Inside the Mar Grande, 2 km south-south-west of the naval station, heading up the west side of
 // its first pier, where the berth "DK1" lies.
-constexpr TarantoScenery::Place kStart{40.4300, 17.1880, 25};
+constexpr SeaScenery::Place kStart{40.4300, 17.1880, 25};
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void Level_taranto08::MarkTheBerth() {
         engine::Log::Warning("mission 0108: the harbour has no berth \"DK1\"");
         return;
     }
-    if (!berth->GetComponent<TargetTag>()) TarantoScenery::Tag(*berth, "DK1").IsWaypoint = true;
+    if (!berth->GetComponent<TargetTag>()) SeaScenery::Tag(*berth, "DK1").IsWaypoint = true;
 }
 
 void Level_taranto08::InitMission() {

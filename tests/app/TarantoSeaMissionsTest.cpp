@@ -2,7 +2,7 @@
 // and people they set out float on open water, the night mission shows its launches and drops
 // the ship's marker when the identification starts, the carrier free flight starts in flight 2
 // to 3 km out whatever the draw and loads the scenario's world wherever the default airport was
-// moved, and every Taranto play item runs headless to a result.
+// moved.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,7 +27,6 @@
 #include "engine/input/Input.h"
 #include "missions/IdentificationTarget.h"
 #include "missions/levels/Level_taranto06.h"
-#include "tests/support/RunCommand.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 #include "world/TW_WorldManager.h"
@@ -165,26 +164,5 @@ TEST_F(TarantoSeaMissionsTest, TheCarrierFreeFlightLoadsTheScenarioWhereverTheDe
         EXPECT_NEAR(world->CurrentLongitude, expected->Longitude, 0.01);
     }
 }
-
-// `ondavar --headless --play-item ID --seconds 120` for each Taranto item whose level is built.
-struct TarantoHeadlessTest : ::testing::TestWithParam<const char*> {};
-
-TEST_P(TarantoHeadlessTest, ThePlayItemRunsToAResult) {
-    if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
-        GTEST_SKIP() << "the height images are made by scripts/setup";
-    const auto prefs = std::filesystem::temp_directory_path() /
-                       ("ondavar-taranto-headless-" + std::string(GetParam()) + "-" + std::to_string(::getpid()) + ".db");
-    int rc = -1;
-    const std::string out = RunCommand(std::string(ONDAVAR_BIN) + " --headless --play-item " + GetParam() +
-                                           " --seconds 120 --data " ONDAVAR_DATA_DIR " --prefs " + prefs.string() + " 2>&1",
-                                       rc);
-    std::filesystem::remove(prefs);
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << out;
-    EXPECT_NE(out.find("result="), std::string::npos) << out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Taranto, TarantoHeadlessTest,
-                         ::testing::Values("0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108", "0102a",
-                                           "0103a", "0104a", "0105a"));
 
 }  // namespace

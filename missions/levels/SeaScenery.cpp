@@ -1,5 +1,5 @@
-// The ships, people and launches of the Taranto missions.
-#include "missions/levels/TarantoScenery.h"
+// The ships, people and launches the missions set out at sea.
+#include "missions/levels/SeaScenery.h"
 
 #include <memory>
 
@@ -48,7 +48,7 @@ SceneObject& Lamp(SceneObject& parent, const char* name, const Vec3& at, const e
 
 // An empty object at the place, turned to its heading, among the world's moving objects so that
 // a shift of the origin carries it with the sea.
-SceneObject& At(const std::string& name, const TarantoScenery::Place& at) {
+SceneObject& At(const std::string& name, const SeaScenery::Place& at) {
     SceneObject& o = engine::Runtime::Current().CreateObject(name);
     TW_WorldManager* world = TW_WorldManager::instance();
     if (world && world->Airs) o.transform().SetParent(&world->Airs->transform(), false);
@@ -60,7 +60,7 @@ SceneObject& At(const std::string& name, const TarantoScenery::Place& at) {
 
 }  // namespace
 
-TargetTag& TarantoScenery::Tag(SceneObject& o, const std::string& name) {
+TargetTag& SeaScenery::Tag(SceneObject& o, const std::string& name) {
     auto& tag = o.AddComponent<TargetTag>();
     tag.SetEnabled(false);
     tag.Name = name;
@@ -68,7 +68,7 @@ TargetTag& TarantoScenery::Tag(SceneObject& o, const std::string& name) {
     return tag;
 }
 
-SceneObject& TarantoScenery::StoppedShip(const std::string& name, const Place& at) {
+SceneObject& SeaScenery::StoppedShip(const std::string& name, const Place& at) {
     SceneObject& ship = At(name, at);
     SceneObject& model = ship.CreateChild("Model");
     engine::ModelLibrary::InstantiateInto(model, "models/TIRNA.glb");
@@ -80,7 +80,7 @@ SceneObject& TarantoScenery::StoppedShip(const std::string& name, const Place& a
     return ship;
 }
 
-SceneObject& TarantoScenery::PersonInWater(const std::string& name, const Place& at) {
+SceneObject& SeaScenery::PersonInWater(const std::string& name, const Place& at) {
     SceneObject& person = At(name, at);
     SceneObject& figure = person.CreateChild("Figure");
     // A life jacket standing out of the water and a head above it.
@@ -98,7 +98,7 @@ SceneObject& TarantoScenery::PersonInWater(const std::string& name, const Place&
     return person;
 }
 
-SceneObject& TarantoScenery::Launch(const std::string& name, const Place& at, const std::string& id) {
+SceneObject& SeaScenery::Launch(const std::string& name, const Place& at, const std::string& id) {
     SceneObject& launch = At(name, at);
     engine::ModelLibrary::InstantiateInto(launch.CreateChild("Model"), "models/ZODIAC.glb");
     Lamp(launch, "Masthead", Vec3(0, 2.5f, 0), {1, 0.95f, 0.85f, 1}, 1.5f);

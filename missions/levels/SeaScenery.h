@@ -1,4 +1,4 @@
-// The pieces the Taranto missions set out at sea around their carrier: a ship lying stopped with a
+// The pieces the missions set out at sea around their carrier: a ship lying stopped with a
 // helicopter spot aft, a person in the water waiting for the boat, and a small launch carrying
 // an identification marker. Each is placed by its coordinates over the loaded world.
 #pragma once
@@ -11,9 +11,9 @@ class SceneObject;
 
 class TargetTag;
 
-class TarantoScenery {
+class SeaScenery {
 public:
-    TarantoScenery() = delete;
+    SeaScenery() = delete;
 
     struct Place {
         double latitude, longitude;  // degrees
