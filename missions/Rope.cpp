@@ -1,35 +1,19 @@
-// Mooring rope: dock point detection, building the rope and casting off.
+// Mooring line: dock point detection, the links of the line and the hold on the vehicle.
 #include "missions/Rope.h"
 
 #include <string>
 
-#include "engine/Runtime.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
-#include "engine/render/LineRenderer.h"
 
-using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
 bool IsDockPoint(const engine::Collider& c) { return c.name().find(Rope::kDockMark) != std::string::npos; }
-
-// A distance link between two bodies: a spring that acts only outside [length, length].
-engine::SpringJoint& Link(SceneObject& from, engine::Rigidbody* to, const Vec3& toAnchor, float length, float k,
-                          float damper) {
-    auto& j = from.AddComponent<engine::SpringJoint>();
-    j.SetAutoConfigureConnectedAnchor(false);
-    j.SetConnectedBody(to);
-    j.SetConnectedAnchor(toAnchor);
-    j.SetSpring(k);
-    j.SetDamper(damper);
-    j.SetMinDistance(length);
-    j.SetMaxDistance(length);
-    return j;
-}
 }  // namespace
 
 void Rope::OnTriggerEnter(engine::Collider& other) {
@@ -37,7 +21,7 @@ void Rope::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Rope::OnTriggerStay(engine::Collider& other) {
-    if (!Dockable && !Moored() && IsDockPoint(other)) Dockable.Reset(&other.sceneObject());
+    if (!Dockable && IsDockPoint(other)) Dockable.Reset(&other.sceneObject());
 }
 
 void Rope::OnTriggerExit(engine::Collider& other) {
@@ -45,74 +29,60 @@ void Rope::OnTriggerExit(engine::Collider& other) {
 }
 
 bool Rope::Dock() {
-    SceneObject* dock = Dockable.get();
-    if (!dock) return false;
-    UnRope();
-    engine::Rigidbody* ship = sceneObject().GetComponentInParent<engine::Rigidbody>();
-    if (!ship) return false;
-    engine::Runtime& rt = engine::Runtime::Current();
-    const Vec3 from = transform().position(), to = dock->transform().position();
-    const float distance = engine::Distance(from, to);
-    engine::Rigidbody* dockBody = dock->GetComponentInParent<engine::Rigidbody>();
-    const Vec3 dockAnchor = dockBody ? dockBody->sceneObject().transform().InverseTransformPoint(to) : to;
+    engine::Log::Info(sceneObject().name() + ": dock point " + (Dockable ? Dockable->name() : std::string("none")));
+    if (!Dockable) return false;
+    target = Dockable;
+    if (Build()) return true;
+    target.Reset();
+    return false;
+}
 
-    // The segments hang between the node and the dock point; each is tied to the one before.
-    const int n = Segments > 0 ? Segments : 1;
-    const float piece = distance / static_cast<float>(n + 1);
-    engine::Rigidbody* previous = ship;
-    Vec3 previousAnchor = ship->sceneObject().transform().InverseTransformPoint(from);
-    for (int i = 1; i <= n; ++i) {
-        SceneObject& seg = rt.CreateObject(sceneObject().name() + "_Segment" + std::to_string(i));
-        seg.SetTag(kSegmentTag);
-        seg.transform().SetPosition(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n + 1)));
-        auto& body = seg.AddComponent<engine::Rigidbody>();
-        body.SetMass(SegmentMass);
-        body.SetDrag(1);
-        auto& c = seg.AddComponent<engine::SphereCollider>();
-        c.SetRadius(Thickness * 0.5f);
-        c.SetTrigger(true);
-        Link(seg, previous, previousAnchor, piece, SegmentMass * 400, SegmentMass * 20);
-        previous = &body;
-        previousAnchor = Vec3(0);
-        segments_.emplace_back(&seg);
+void Rope::AddJointPhysics(engine::SceneObject& seg, engine::Rigidbody& body, engine::Rigidbody* previous) {
+    seg.SetTag(kSegmentTag);
+    if (!useMeshCollision) {
+        // A trigger: a solid sphere at each end would start inside the hull and the pier and shove
+        // the vehicle about; the line is still there for whatever touches it.
+        auto& sphere = seg.AddComponent<engine::SphereCollider>();
+        sphere.SetRadius(1);
+        sphere.SetTrigger(true);
     }
-    if (SceneObject* last = segments_.empty() ? nullptr : segments_.back().get())
-        Link(*last, dockBody, dockAnchor, piece, SegmentMass * 400, SegmentMass * 20);
+    auto& j = seg.AddComponent<engine::SpringJoint>();
+    j.SetConnectedBody(previous);
+    j.SetSpring(kSpring);
+    // Each link may stretch by the mooring's slack, so that the line goes taut as the vehicle
+    // reaches the main joint's length instead of fighting it.
+    const float link = segments > 1 ? engine::Distance(segmentPos.front(), segmentPos.back()) / static_cast<float>(segments - 1) : 0;
+    j.SetMaxDistance(link * (kSlack - 1));
+    (void)body;
+}
 
-    // The mooring itself: the ship is held at a little more than the distance it has now.
-    auto& spring = Link(ship->sceneObject(), dockBody, dockAnchor, distance * kSlack, Spring, Damper);
-    spring.SetAnchor(ship->sceneObject().transform().InverseTransformPoint(from));
-    spring_.Reset(&spring);
+void Rope::AfterBuild() {
+    engine::Rigidbody* dockBody = TargetBody();
+    if (endRestrained && dockBody && !dockBody->isKinematic()) {
+        dockBody->SetKinematic(true);
+        restrainedEnd_.Reset(dockBody);
+    }
+    if (startRestrained)
+        if (auto* own = sceneObject().GetComponent<engine::Rigidbody>()) own->SetKinematic(true);
 
-    SceneObject& tube = rt.CreateObject(sceneObject().name() + "_Tube");
-    auto& line = tube.AddComponent<engine::LineRenderer>();
-    line.startWidth = line.endWidth = Thickness;
-    line.startColor = line.endColor = engine::Color{0.55f, 0.5f, 0.4f, 1};
-    tube_.Reset(&tube);
-    LateUpdate();
-    return true;
+    // The hold itself, on the vehicle the rope belongs to.
+    engine::SceneObject* parent = sceneObject().parent();
+    engine::Rigidbody* vehicle = parent ? parent->GetComponentInParent<engine::Rigidbody>() : nullptr;
+    if (!vehicle) return;
+    const Vec3 from = transform().position(), end = target->transform().position();
+    auto& j = vehicle->sceneObject().AddComponent<engine::SpringJoint>();
+    j.SetAutoConfigureConnectedAnchor(false);
+    j.SetAnchor(vehicle->transform().InverseTransformPoint(from));
+    j.SetSpring(kSpring);
+    j.SetDamper(mooringDamper);
+    j.SetMinDistance(kSlack * engine::Distance(from, end));
+    j.SetConnectedBody(dockBody);
+    j.SetConnectedAnchor(dockBody ? dockBody->transform().InverseTransformPoint(end) : end);
+    mainJoint.Reset(&j);
 }
 
 void Rope::UnRope() {
-    if (engine::Runtime::HasCurrent()) {
-        engine::Runtime& rt = engine::Runtime::Current();
-        if (auto* s = spring_.get()) rt.Destroy(s);
-        if (auto* t = tube_.get()) rt.Destroy(t);
-        for (auto& seg : segments_)
-            if (seg) rt.Destroy(seg.get());
-    }
-    spring_.Reset();
-    tube_.Reset();
-    segments_.clear();
-    Dockable.Reset();
-}
-
-void Rope::LateUpdate() {
-    auto* line = tube_ ? tube_->GetComponent<engine::LineRenderer>() : nullptr;
-    if (!line) return;
-    line->positions.clear();
-    line->positions.push_back(transform().position());
-    for (auto& seg : segments_)
-        if (seg) line->positions.push_back(seg->transform().position());
-    if (SceneObject* dock = Dockable.get()) line->positions.push_back(dock->transform().position());
+    RopeChain::UnRope();
+    if (auto* b = restrainedEnd_.get()) b->SetKinematic(false);
+    restrainedEnd_.Reset();
 }

@@ -1,50 +1,39 @@
-// The mooring rope of a ship or a boat: a trigger on the rope's node that notices a dock point
-// ("DK…" colliders) in reach, and the rope itself, a chain of light jointed segments drawn as a
-// tube from the node to the dock point, with a stiff spring holding the ship to it.
+// The mooring line of a ship or a boat: a trigger on the rope's object notices a dock point ("DK…"
+// colliders) in reach; `Dock` builds the line to it with a stiff spring holding the vehicle at a
+// little more than the distance it has then, and `UnRope` casts off.
 #pragma once
 
-#include <vector>
-
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "missions/RopeChain.h"
 
 namespace engine {
-class LineRenderer;
-class SceneObject;
-class SpringJoint;
-}  // namespace engine
+class Collider;
+}
 
-class Rope : public engine::Behaviour {
+class Rope : public RopeChain {
 public:
-    engine::Ref<engine::SceneObject> Dockable;  // the dock point in reach, none at creation
-    int Segments = 8;                           // bodies along the rope
-    float SegmentMass = 20;                     // kg each
-    float Thickness = 0.3f;                     // m across the tube
-    float Spring = 5e6f;                        // N/m of the mooring spring
-    float Damper = 2e6f;                        // N·s/m
+    engine::Ref<engine::SceneObject> Dockable;  // the dock point the trigger touches now
+    float mooringDamper = 2e6f;                 // N·s/m on the main joint, so a moored hull settles
 
     static constexpr const char* kDockMark = "DK";
-    static constexpr const char* kSegmentTag = "Radar";  // never a contact for the ship
-    static constexpr float kSlack = 1.1f;                // the spring holds at this times the distance
+    static constexpr float kSlack = 1.1f;  // the vehicle is held at this times the distance
 
-    // Builds the rope to the dock point in reach; false (and nothing built) without one.
+    // Ties up to the dock point in reach; false (and nothing built) without one.
     bool Dock();
-    // Takes the rope away and forgets the dock point.
-    void UnRope();
-    bool Moored() const { return spring_ != nullptr; }
-    const engine::SpringJoint* MooringSpring() const { return spring_.get(); }
-    const std::vector<engine::Ref<engine::SceneObject>>& SegmentObjects() const { return segments_; }
+    void UnRope() override;
+    bool Moored() const { return target && mainJoint; }
+    const engine::SpringJoint* MooringSpring() const { return mainJoint.get(); }
+    const std::vector<engine::Ref<engine::SceneObject>>& SegmentObjects() const { return joints; }
 
     void OnTriggerEnter(engine::Collider& other) override;
-    // Casting off forgets the dock point; a ship still beside it finds it again here.
+    // Two dock points overlapping: leaving one finds the other again here.
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    void LateUpdate() override;
-    void OnDestroy() override { UnRope(); }
+    void LateUpdate() override { Draw(); }
+
+protected:
+    void AddJointPhysics(engine::SceneObject& seg, engine::Rigidbody& body, engine::Rigidbody* previous) override;
+    void AfterBuild() override;
 
 private:
-    engine::Ref<engine::SpringJoint> spring_;
-    engine::Ref<engine::SceneObject> tube_;
-    std::vector<engine::Ref<engine::SceneObject>> segments_;
+    engine::Ref<engine::Rigidbody> restrainedEnd_;  // the dock body made kinematic, set back on casting off
 };

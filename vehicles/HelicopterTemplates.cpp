@@ -21,6 +21,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "missions/BambiBucket.h"
+#include "missions/RopeRescue.h"
 #include "vehicles/AircraftAudio.h"
 #include "vehicles/AircraftCameraUp.h"
 #include "vehicles/Aircraft_AB212.h"
@@ -275,8 +276,12 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
     }
     if (auto* eh = dynamic_cast<Aircraft_EH101*>(&a)) {
         eh->Rope.Reset(part("Rope"));
-        // The rescue missions lower it; otherwise it stays wound on the winch.
-        if (eh->Rope) eh->Rope->SetActive(false);
+        // The rescue missions lower it; otherwise it stays wound on the winch. Showing the object
+        // lowers the line, hiding it winds the line in.
+        if (eh->Rope) {
+            eh->Rope->SetActive(false);
+            eh->Rope->AddComponent<RopeRescue>();
+        }
     }
     model.SetLayerRecursively(CharacterShadow::targetLayer);
     FitColliders(root, s, fuselage);

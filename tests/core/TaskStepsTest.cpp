@@ -217,16 +217,16 @@ TEST_F(TaskStepsTest, EachPersonCountsOnceAndOnlyTheBoatStoppedWithItsThrottleCl
     Add(std::make_unique<FixtureStep>());
     Fly(*level);
 
-    first.Rescue();
-    first.Rescue();
+    first.Rescued();
+    first.Rescued();
     HoldAt(water + Vec3(0, 5, 100), 2);
     EXPECT_EQ(seals.Rescued, 1) << "one person, however often brought aboard";
-    second.Rescue();
+    second.Rescued();
     HoldAt(water + Vec3(0, 5, 100), 1.1f);
     ASSERT_EQ(level->CurrentStep, &rope);
 
     auto& third = Object("PERSON3", water).AddComponent<SealRescue>();
-    third.Rescue();
+    third.Rescued();
     HoldAt(water + Vec3(0, 5, 100), 3);
     EXPECT_EQ(rope.Rescued, 1);
     EXPECT_EQ(level->CurrentStep, &rope) << "the rope rescue decides when it is done";

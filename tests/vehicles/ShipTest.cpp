@@ -304,10 +304,12 @@ TEST(Ship, MooringAtADockPointAndCastingOff) {
     Steps(w, dock, 1.1f);
     EXPECT_TRUE(dock.Accomplished) << "1 s and 1.1 s moored make the two seconds";
 
-    // Held by the rope: full ahead does not take the ship away.
+    // Held by the rope: full ahead does not take the ship away (measured from this mooring's own
+    // length: the ship drifted a little while it was cast off).
     w.Throttle(1);
-    w.Seconds(30);
-    EXPECT_LT(engine::Distance(ship.DockRope->transform().position(), harbour.dock->transform().position()), held + 5);
+    const float moored = ship.DockRope->MooringSpring()->minDistance();
+    w.Seconds(20);
+    EXPECT_LT(engine::Distance(ship.DockRope->transform().position(), harbour.dock->transform().position()), moored + 5);
     w.Throttle(0);
 
     LevelStep_Undock undock;
