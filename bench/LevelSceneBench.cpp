@@ -57,5 +57,9 @@ BENCHMARK_CAPTURE(BM_LevelScene, 0105a, "0105a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0106, "0106")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0107, "0107")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0108, "0108")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0203a, "0203a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0204a, "0204a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0205, "0205")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0205a, "0205a")->Unit(benchmark::kMillisecond);
 
 }  // namespace

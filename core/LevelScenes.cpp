@@ -63,6 +63,10 @@
 #include "missions/levels/Level_taranto06.h"
 #include "missions/levels/Level_taranto07.h"
 #include "missions/levels/Level_taranto08.h"
+#include "missions/levels/Level_laspezia03a.h"
+#include "missions/levels/Level_laspezia04a.h"
+#include "missions/levels/Level_laspezia05.h"
+#include "missions/levels/Level_laspezia05a.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -253,6 +257,10 @@ void RegisterLevelScenes() {
     Level_taranto06::RegisterTemplate();
     Level_taranto07::RegisterTemplate();
     Level_taranto08::RegisterTemplate();
+    Level_laspezia03a::RegisterTemplate();
+    Level_laspezia04a::RegisterTemplate();
+    Level_laspezia05::RegisterTemplate();
+    Level_laspezia05a::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

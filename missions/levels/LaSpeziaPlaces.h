@@ -30,4 +30,19 @@ inline constexpr WorldPlace kHarbourExit[] = {
 // The Luni airfield's helicopter apron by the runway's southern end.
 inline constexpr WorldPlace kAirfieldApron{"Apron", 44.0855f, 9.9860f, 0};
 
+// The helicopter pad "LND2" of the Varignano naval base, on the slope above Le Grazie.
+inline constexpr WorldPlace kVarignanoPad{"LND2", 44.0735f, 9.8300f, 0};
+// The spot "LND" on the airfield's helicopter apron where a flight from the sea ends.
+inline constexpr WorldPlace kApronSpot{"LND", kAirfieldApron.latitude, kAirfieldApron.longitude, 0};
+// The destroyer's station off Lerici, south of the gulf's eastern shore, and its course out to
+// sea.
+inline constexpr WorldPlace kDestroyerStation{"DestroyerStation", 44.040f, 9.930f, 0};
+inline constexpr float kDestroyerCourse = 200;  // degrees: south-south-west
+// Inside the breakwater: the mouth of the cove of Le Grazie where the boats lie, and the anchorage "CAR" in the
+// middle of the gulf where a destroyer rides at anchor.
+inline constexpr WorldPlace kLeGrazieCove{"LeGrazie", 44.0690f, 9.8530f, 0};
+inline constexpr float kLeGrazieCoveHeading = 45;  // degrees: out of the cove towards the gulf
+inline constexpr WorldPlace kGulfAnchorage{"CAR", 44.0850f, 9.8600f, 0};
+inline constexpr float kGulfAnchorageHeading = 150;  // degrees: riding to the north-westerly breeze
+
 }  // namespace LaSpeziaPlaces

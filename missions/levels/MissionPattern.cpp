@@ -1,6 +1,7 @@
 // The world, start and handler rules the concrete levels share.
 #include "missions/levels/MissionPattern.h"
 
+#include <cmath>
 #include <optional>
 
 #include "cockpit/GUIMessage.h"
@@ -18,6 +19,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "vehicles/Aircraft.h"
@@ -203,4 +205,21 @@ engine::SceneObject& MissionPattern::AddSequence(Level& level, const std::string
 std::string MissionPattern::Script(const std::string& resource, const std::string& fallback) {
     if (auto text = engine::Resources::LoadText(resource)) return *text;
     return fallback;
+}
+
+void MissionPattern::SetStartInFlight(Level& level, const WorldPlace& from, const engine::Vec3& toward) {
+    const engine::Vec3 at = PointOf(from);
+    level.StartX = at.x;
+    level.StartY = at.y;
+    level.StartZ = at.z;
+    level.StartRotationY = std::atan2(toward.x - at.x, toward.z - at.z) * engine::kRad2Deg;
+}
+
+void MissionPattern::PlaceInFlight(Level& level) {
+    PlaceAtStartPose(level);
+    Aircraft* a = level.ActiveAircraft.get();
+    if (!a) return;
+    a->Stato = eAereoState::INVOLO;
+    a->Velocita = level.StartSpeed;
+    if (engine::Rigidbody* body = a->Body()) body->SetVelocity(a->transform().forward() * level.StartSpeed);
 }

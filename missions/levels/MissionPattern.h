@@ -88,4 +88,11 @@ public:
     static engine::SceneObject& AddSequence(Level& level, const std::string& name, const std::string& script);
     // A script of the level's data; a missing file gives `fallback`.
     static std::string Script(const std::string& resource, const std::string& fallback);
+
+    // A start in flight: the level template's pose at the place, heading for the point (set at
+    // creation); then, at the intro set-up, the vehicle put there moving forward at StartSpeed.
+    // (The world's loading ends by centring the world on the vehicle, so a start away from the
+    // middle is made once it has loaded.)
+    static void SetStartInFlight(Level& level, const WorldPlace& from, const engine::Vec3& toward);
+    static void PlaceInFlight(Level& level);
 };

@@ -1,0 +1,23 @@
+// Mission 0205: the EH101 comes in from the coast to the carrier steaming out in the Ligurian sea
+// south of Palmaria and lands on its deck.
+#pragma once
+
+#include <vector>
+
+#include "core/Level_Mission.h"
+
+struct MissionRow;
+
+class Level_laspezia05 : public Level_Mission {
+public:
+    static constexpr const char* kTemplate = "Levels/laspezia05";
+    static constexpr float kStartSpeed = 35;  // m/s: cruising in toward the carrier (over 30 the intro flies it on)
+
+    static std::vector<MissionRow> Table();
+    // "Levels/laspezia05": the level with its start in flight off Lerici and the carrier at its
+    // station outside the gulf.
+    static void RegisterTemplate();
+
+    void Awake() override;
+    void InitMission() override;
+};
