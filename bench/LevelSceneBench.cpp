@@ -62,4 +62,10 @@ BENCHMARK_CAPTURE(BM_LevelScene, 0204a, "0204a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0205, "0205")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0205a, "0205a")->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(BM_LevelScene, 0301, "0301")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0302, "0302")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0302a, "0302a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0303, "0303")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0303a, "0303a")->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -67,6 +67,11 @@
 #include "missions/levels/Level_laspezia04a.h"
 #include "missions/levels/Level_laspezia05.h"
 #include "missions/levels/Level_laspezia05a.h"
+#include "missions/levels/Level_catania01.h"
+#include "missions/levels/Level_catania02.h"
+#include "missions/levels/Level_catania02a.h"
+#include "missions/levels/Level_catania03.h"
+#include "missions/levels/Level_catania03a.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -261,6 +266,11 @@ void RegisterLevelScenes() {
     Level_laspezia04a::RegisterTemplate();
     Level_laspezia05::RegisterTemplate();
     Level_laspezia05a::RegisterTemplate();
+    Level_catania01::RegisterTemplate();
+    Level_catania02::RegisterTemplate();
+    Level_catania02a::RegisterTemplate();
+    Level_catania03::RegisterTemplate();
+    Level_catania03a::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

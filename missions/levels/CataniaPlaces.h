@@ -30,4 +30,32 @@ inline constexpr WorldPlace kHarbourExit[] = {
 // Fontanarossa's helicopter apron north of the runway.
 inline constexpr WorldPlace kAirfieldApron{"Apron", 37.4700f, 15.0620f, 0};
 
+// The reconnaissance flight's two points: the Cyclops' sea stacks off Aci Trezza, north along
+// the coast, and the mouth of the roads of Augusta to the south.
+inline constexpr WorldPlace kCyclopsStacks{"WP1", 37.5600f, 15.1700f, 0};
+inline constexpr WorldPlace kAugustaRoads{"WP2", 37.2050f, 15.2350f, 0};
+
+// The anti-submarine drops in the gulf, east of Fontanarossa's runway, a few kilometres apart.
+inline constexpr WorldPlace kAntiSubDrops[] = {
+    {"WP1", 37.4550f, 15.1200f, 0},
+    {"WP2", 37.4300f, 15.1400f, 0},
+    {"WP3", 37.4050f, 15.1200f, 0},
+};
+
+// The gulf crossing of the ship the destroyer intercepts, from off the port south toward
+// Augusta, and where the destroyer starts: outside the harbour mouth.
+inline constexpr WorldPlace kInterceptRoute[] = {
+    {"Leg0", 37.4600f, 15.1700f, 0},
+    {"Leg1", 37.4300f, 15.1750f, 0},
+    {"Leg2", 37.4000f, 15.1950f, 0},
+    {"Leg3", 37.3500f, 15.2100f, 0},
+};
+inline constexpr WorldPlace kOffTheMouth{"OffTheMouth", 37.4840f, 15.1120f, 0};
+inline constexpr float kOffTheMouthHeading = 120;
+
+// The inflatable boat's run: from the port basin by the naval pier to a point off the Plaia.
+inline constexpr WorldPlace kPortBasin{"PortBasin", 37.4935f, 15.0955f, 0};
+inline constexpr float kPortBasinHeading = 160;
+inline constexpr WorldPlace kOffThePlaia{"WP1", 37.4680f, 15.1100f, 0};
+
 }  // namespace CataniaPlaces

@@ -32,4 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Taranto, PlayItemHeadlessTest,
 INSTANTIATE_TEST_SUITE_P(LaSpeziaFreeFlightsAndDeckLanding, PlayItemHeadlessTest,
                          ::testing::Values("0203a", "0204a", "0205", "0205a"));
 
+INSTANTIATE_TEST_SUITE_P(CataniaOpening, PlayItemHeadlessTest, ::testing::Values("0301", "0302", "0302a", "0303", "0303a"));
+
 }  // namespace
