@@ -61,6 +61,11 @@ BENCHMARK_CAPTURE(BM_LevelScene, 0203a, "0203a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0204a, "0204a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0205, "0205")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0205a, "0205a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0204, "0204")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0206, "0206")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0207, "0207")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0208, "0208")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0208a, "0208a")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_LevelScene, 0301, "0301")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0302, "0302")->Unit(benchmark::kMillisecond);

@@ -72,6 +72,11 @@
 #include "missions/levels/Level_catania02a.h"
 #include "missions/levels/Level_catania03.h"
 #include "missions/levels/Level_catania03a.h"
+#include "missions/levels/Level_laspezia04.h"
+#include "missions/levels/Level_laspezia06.h"
+#include "missions/levels/Level_laspezia07.h"
+#include "missions/levels/Level_laspezia08.h"
+#include "missions/levels/Level_laspezia08a.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -271,6 +276,11 @@ void RegisterLevelScenes() {
     Level_catania02a::RegisterTemplate();
     Level_catania03::RegisterTemplate();
     Level_catania03a::RegisterTemplate();
+    Level_laspezia04::RegisterTemplate();
+    Level_laspezia06::RegisterTemplate();
+    Level_laspezia07::RegisterTemplate();
+    Level_laspezia08::RegisterTemplate();
+    Level_laspezia08a::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

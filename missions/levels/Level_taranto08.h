@@ -18,8 +18,4 @@ public:
     void Awake() override;
     void InitMission() override;
     void StartMission() override;
-
-private:
-    // The world's berth "DK1" tagged for the navigation and the markers.
-    void MarkTheBerth();
 };

@@ -49,61 +49,15 @@
 #include "missions/TrajectoryControllerSimple.h"
 #include "missions/levels/Level_taranto01.h"
 #include "missions/levels/Level_taranto04.h"
+#include "tests/support/MissionTableCheck.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_Main.h"
 
 namespace {
 
-struct TarantoFixture : ::testing::Test {
-    std::filesystem::path prefs;
-    void SetUp() override {
-        if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
-            GTEST_SKIP() << "the height images are made by scripts/setup";
-        prefs = std::filesystem::temp_directory_path() / ("ondavar-taranto-" + std::to_string(::getpid()) + ".db");
-        app::Options o;
-        o.prefsFile = prefs.string();
-        ASSERT_TRUE(app::Startup(o));
-        engine::Log::SetQuiet(true);
-        engine::Input::Reset();
-        InputKeys::Unload();
-        Master::ResetForTests();
-        TW_Main::Reset();
-        Master::EnsureStarted();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        InputKeys::Unload();
-        Master::ResetForTests();
-        TW_Main::Reset();
-        engine::Prefs::Use(nullptr);
-        engine::Log::SetQuiet(false);
-        if (!prefs.empty()) std::filesystem::remove(prefs);
-    }
-};
-
-// One row of a mission table as the briefing writes it: a kind, the target's name, whether the
-// target object is found when the level is built, the distance, the briefing key, the start
-// message (key, delay, duration or -1 for the reading time, control and verb) and the radio clip.
-struct Row {
-    std::function<bool(const LevelStep&)> kind;
-    const char* kindName;
-    std::string target;
-    bool object;
-    float distance;
-    std::string briefing;
-    std::string message;  // empty: the step has no start message
-    float delay, duration;
-    std::string control, verb;
-    std::string audio;
-};
-
-template <class Step>
-std::pair<std::function<bool(const LevelStep&)>, const char*> Kind(const char* name) {
-    // The exact kind, not one derived from it.
-    return {[](const LevelStep& s) { return typeid(s) == typeid(Step); }, name};
-}
-
-#define KIND(Step) Kind<Step>(#Step).first, #Step
+using TarantoFixture = test::ScenarioLevelTest;
+using Row = test::MissionRowCheck;
+#define KIND(Step) MISSION_KIND(Step)
 
 struct Mission {
     const char* id;
@@ -219,33 +173,7 @@ TEST_F(TarantoTableTest, EachLevelsStepsAreItsMissionTable) {
         ASSERT_EQ(run.Open(mission.id, false), "");
         Level* level = run.level();
         ASSERT_NE(level, nullptr);
-        ASSERT_EQ(level->Steps.size(), mission.rows.size());
-        for (size_t i = 0; i < mission.rows.size(); ++i) {
-            SCOPED_TRACE(i);
-            const Row& row = mission.rows[i];
-            const LevelStep& step = *level->Steps[i];
-            EXPECT_TRUE(row.kind(step)) << "a " << row.kindName << ", not a " << typeid(step).name();
-            EXPECT_EQ(step.TargetName, row.target);
-            EXPECT_EQ(static_cast<bool>(step.TargetGO), row.object) << "the target object found when the level is built";
-            EXPECT_EQ(step.Distance, row.distance);
-            EXPECT_EQ(step.MessageBriefing, row.briefing.empty() ? "" : engine::Localization::Get(row.briefing));
-            EXPECT_EQ(step.AudioClipName, row.audio);
-            if (row.message.empty()) {
-                EXPECT_FALSE(step.Message) << "no start message";
-                continue;
-            }
-            ASSERT_TRUE(step.Message);
-            const TextMessageEntity& m = *step.Message;
-            EXPECT_EQ(m.text, engine::Localization::Get(row.message));
-            EXPECT_NE(m.text, row.message) << "the text of " << row.message << " is written";
-            EXPECT_EQ(m.delay, row.delay);
-            if (row.duration >= 0)
-                EXPECT_EQ(m.duration, row.duration);
-            else
-                EXPECT_GE(m.duration, 3) << "the reading time of the text";
-            EXPECT_EQ(m.evidenceTargetName, row.control);
-            EXPECT_EQ(m.evidenceVerb, row.verb);
-        }
+        test::ExpectMissionTable(*level, mission.rows);
     }
 }
 
