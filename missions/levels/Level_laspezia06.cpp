@@ -91,24 +91,24 @@ void Level_laspezia06::AddFire() {
     // Flames low in the trees and a column of smoke the wind leans over, seen from the gulf.
     engine::ParticleSystem& flames = Plume(*fire_, "Flames");
     flames.blend = engine::ParticleBlend::Additive;
-    flames.emissionRate = 40;
+    flames.emissionRate = 60;
     flames.startLifetime = 1.5f;
-    flames.startSpeed = 4;
-    flames.startSize = 6;
+    flames.startSpeed = 5;
+    flames.startSize = 10;
     flames.shapeBox = engine::Vec3(60, 60, 4);
     flames.startColor = engine::Color(1, 0.55f, 0.15f, 0.9f);
     flames.endColor = engine::Color(1, 0.2f, 0.05f, 0);
     flames.endSizeFactor = 0.4f;
     engine::ParticleSystem& smoke = Plume(*fire_, "Smoke");
-    smoke.emissionRate = 12;
-    smoke.startLifetime = 14;
-    smoke.startSpeed = 6;
-    smoke.startSize = 20;
+    smoke.emissionRate = 20;
+    smoke.startLifetime = 16;
+    smoke.startSpeed = 8;
+    smoke.startSize = 35;
     smoke.shapeBox = engine::Vec3(50, 50, 4);
     smoke.spreadAngle = 12;
     smoke.initialVelocity = engine::Vec3(3, 0, 1);
-    smoke.startColor = engine::Color(0.35f, 0.33f, 0.3f, 0.7f);
-    smoke.endColor = engine::Color(0.6f, 0.6f, 0.6f, 0);
+    smoke.startColor = engine::Color(0.18f, 0.17f, 0.16f, 0.9f);
+    smoke.endColor = engine::Color(0.5f, 0.5f, 0.5f, 0);
     smoke.endSizeFactor = 4;
 }
 

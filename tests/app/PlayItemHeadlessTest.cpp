@@ -1,9 +1,10 @@
-// `ondavar --headless --play-item`: a play item whose level is not built names the missing
-// template and fails; one whose level exists is flown through its mode to a result.
+// Flying a play item headless: one whose level is not built names the missing template and
+// fails; one whose level exists is flown through its mode to a result.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -19,20 +20,8 @@
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "tests/support/RunCommand.h"
 
 namespace {
-
-TEST(PlayItemHeadless, AnItemWithoutItsLevelNamesTheMissingTemplate) {
-    const auto prefs = std::filesystem::temp_directory_path() / ("ondavar-playitem-" + std::to_string(::getpid()) + ".db");
-    int rc = -1;
-    const std::string out =
-        RunCommand(std::string(ONDAVAR_BIN) + " --headless --play-item 0208 --prefs " + prefs.string() + " 2>&1", rc);
-    std::filesystem::remove(prefs);
-    EXPECT_EQ(WEXITSTATUS(rc), 1) << out;
-    EXPECT_NE(out.find("\"Levels/laspezia08\""), std::string::npos) << out;
-    EXPECT_EQ(out.find("result="), std::string::npos) << out;
-}
 
 // Done once the vehicle has flown the given seconds of the step.
 class TimedStep : public LevelStep {
@@ -89,6 +78,16 @@ protected:
     }
     std::filesystem::path prefs_;
 };
+
+TEST_F(PlayItemRunTest, AnItemWithoutItsLevelNamesTheMissingTemplate) {
+    // A play item like any other but for its level, which nothing builds.
+    auto item = std::make_shared<PlayBox>(*PlayBox::Find("0208"));
+    item->levelName = "unbuilt0208";
+    app::PlayItemRun run;
+    const std::string error = run.Open(item, false);
+    EXPECT_NE(error.find("\"Levels/unbuilt0208\""), std::string::npos) << error;
+    EXPECT_EQ(run.level(), nullptr) << "no level scene was opened";
+}
 
 TEST_F(PlayItemRunTest, TheLevelIsFlownThroughItsModeToAResult) {
     struct Case {
