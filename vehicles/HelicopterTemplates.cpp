@@ -280,7 +280,13 @@ void BuildHeli(SceneObject& root, const HeliSpec& s) {
         // lowers the line, hiding it winds the line in.
         if (eh->Rope) {
             eh->Rope->SetActive(false);
-            eh->Rope->AddComponent<RopeRescue>();
+            auto& line = eh->Rope->AddComponent<RopeRescue>();
+            // A steel winch cable.
+            line.ropeWidth = 0.05f;
+            line.material = std::make_shared<engine::Material>();
+            line.material->name = "WinchCable";
+            line.material->shader = "Legacy/Specular";
+            line.material->color = engine::Color{0.78f, 0.8f, 0.82f, 1};
         }
     }
     model.SetLayerRecursively(CharacterShadow::targetLayer);

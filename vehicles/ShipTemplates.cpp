@@ -3,6 +3,7 @@
 // at its drawn waterline.
 #include "vehicles/ShipTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -165,7 +166,14 @@ AircraftShip& Hull(SceneObject& root, AircraftShip& ship, const HullSpec& s) {
     auto& reach = ropeNode.AddComponent<engine::SphereCollider>();
     reach.SetRadius(s.ropeReach);
     reach.SetTrigger(true);
-    ship.DockRope.Reset(&ropeNode.AddComponent<Rope>());
+    Rope& rope = ropeNode.AddComponent<Rope>();
+    // A hawser in proportion to the hull, in the colour of tarred hemp.
+    rope.ropeWidth = std::clamp(s.length * 0.0015f, 0.04f, 0.3f);
+    rope.material = std::make_shared<engine::Material>();
+    rope.material->name = "Rope";
+    rope.material->shader = "Legacy/Diffuse";
+    rope.material->color = engine::Color{0.62f, 0.52f, 0.36f, 1};
+    ship.DockRope.Reset(&rope);
 
     VehicleSounds::Apply(root.AddComponent<AircraftAudio>(), s.sounds);
     return ship;

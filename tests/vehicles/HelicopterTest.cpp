@@ -8,6 +8,7 @@
 #include "core/ObjectFrame.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "missions/RopeRescue.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/vehicles/FlightFixture.h"
 #include "vehicles/Aircraft_AB212.h"
@@ -118,6 +119,31 @@ TEST(HelicopterModel, HoverAutopilotHoldsHeightAndLevelsTheBank) {
     h.Stato = eAereoState::ATERRA;
     h.SetAutoPilot(true);
     EXPECT_FALSE(h.AutoPilot);
+}
+
+TEST(HelicopterFlight, TheRescueLineHangsUnderTheWinchWhileItsObjectIsShown) {
+    FlightWorld w;
+    auto& h = dynamic_cast<Aircraft_EH101&>(Heli(w, "EH101", Vec3(0, 60, 0)));
+    ASSERT_TRUE(h.Rope);
+    auto* line = h.Rope->GetComponent<RopeRescue>();
+    ASSERT_NE(line, nullptr);
+    ScriptedInput script(w.rt);
+    script.EachFrame([&] { w.hub->Potenza = HoverCollective(h); });
+    script.Run(1);
+    EXPECT_FALSE(line->roped) << "wound on the winch";
+
+    h.Rope->SetActive(true);
+    EXPECT_EQ(line->segments, 5);
+    script.Run(5);
+    const Vec3 winch = h.Rope->transform().position();
+    EXPECT_LT(engine::Distance(line->joints.back()->transform().position(), winch - h.transform().up() * 10.0f), 0.3f);
+    EXPECT_NEAR(h.transform().position().y, 60, 1.5f) << "the line does not upset the hover";
+    EXPECT_TRUE(line->RopeRescueEnd && line->RopeRescueEnd->activeInHierarchy());
+
+    h.Rope->SetActive(false);
+    script.Run(0.1f);
+    EXPECT_EQ(w.rt.Find("TubeRenderer_Rope"), nullptr);
+    EXPECT_TRUE(line->joints.empty());
 }
 
 TEST(HelicopterFlight, LiftsOffAndHoversThirtySecondsWithinTwoMetres) {
