@@ -63,6 +63,10 @@
 #include "missions/levels/Level_taranto06.h"
 #include "missions/levels/Level_taranto07.h"
 #include "missions/levels/Level_taranto08.h"
+#include "missions/levels/Level_laspezia01.h"
+#include "missions/levels/Level_laspezia02.h"
+#include "missions/levels/Level_laspezia02a.h"
+#include "missions/levels/Level_laspezia03.h"
 #include "missions/levels/Level_laspezia03a.h"
 #include "missions/levels/Level_laspezia04a.h"
 #include "missions/levels/Level_laspezia05.h"
@@ -267,6 +271,10 @@ void RegisterLevelScenes() {
     Level_taranto06::RegisterTemplate();
     Level_taranto07::RegisterTemplate();
     Level_taranto08::RegisterTemplate();
+    Level_laspezia01::RegisterTemplate();
+    Level_laspezia02::RegisterTemplate();
+    Level_laspezia02a::RegisterTemplate();
+    Level_laspezia03::RegisterTemplate();
     Level_laspezia03a::RegisterTemplate();
     Level_laspezia04a::RegisterTemplate();
     Level_laspezia05::RegisterTemplate();

@@ -9,18 +9,18 @@ namespace LaSpeziaPlaces {
 
 // The arsenal's naval pier in the north-west of the gulf ("DK1" is its first dock point, brought
 // by the harbour as it loads) and the way a ship moored there points.
-inline constexpr WorldPlace kNavalBerth{"DK1", 44.1010f, 9.8185f, 0};
-inline constexpr float kNavalBerthHeading = 180;
+inline constexpr WorldPlace kNavalBerth{"DK1", 44.099186f, 9.829275f, 0};
+inline constexpr float kNavalBerthHeading = 150;
 
 // Out in the Ligurian sea south of Palmaria and Tino: the carrier's station, and the course that
 // keeps its long run in open water.
 inline constexpr WorldPlace kCarrierStation{"CarrierStation", 43.990f, 9.900f, 0};
 inline constexpr float kCarrierCourse = 200;  // degrees: south-south-west, away from the coast
 
-// The way out of the gulf for a ship leaving the arsenal, in order: along the arsenal's basin,
+// The way out of the gulf for a ship leaving the arsenal, in order: ahead of the pier's end,
 // down the gulf, through the western pass of the breakwater, past Palmaria into open sea.
 inline constexpr WorldPlace kHarbourExit[] = {
-    {"Basin", 44.0950f, 9.8270f, 0},
+    {"Basin", 44.0942f, 9.8324f, 0},
     {"Gulf", 44.0850f, 9.8400f, 0},
     {"Breakwater", 44.0740f, 9.8480f, 0},
     {"Outside", 44.0550f, 9.8650f, 0},

@@ -9,31 +9,31 @@
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_Sequence.h"
 #include "core/steps/LevelStep_Undock.h"
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "frontend/MenuMaster.h"
 #include "frontend/MenuViewInGame.h"
-#include "missions/TrafficTemplates.h"
 #include "missions/TrajectoryControllerSimple.h"
-#include "missions/TrajectoryPath.h"
+#include "missions/levels/HarbourDeparture.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "missions/levels/TarantoPlaces.h"
 #include "vehicles/Aircraft.h"
-#include "world/TW_WorldManager.h"
 
 namespace {
 
 // Beyond the channel, where the guide ship leaves the destroyer to steer on alone.
 constexpr WorldPlace kWaypoint{"WP1", 40.3930f, 17.1420f, 0};
-// Where the guide ship waits: ahead of the berth, clear of the pier's end, m in the berth's frame.
-const engine::Vec3 kGuideStart{60, -2.5f, 420};
-// The destroyer's berth in the frame of its dock point on the pier's edge: in the water to its
-// right, at sea level, its mooring rope's node (two fifths of the hull forward) beside the point.
-const engine::Vec3 kBerthOffset{8, -2.5f, -56};
+
+// The naval station's berth. The destroyer lies in the water to the right of its dock point on
+// the pier's edge, at sea level, its mooring rope's node (two fifths of the hull forward) beside
+// the point; the guide ship waits ahead of it, clear of the pier's end (m in the berth's frame).
+const HarbourDeparture::Harbour kHarbour{
+    "mission 0101", TarantoPlaces::kNavalBerth, TarantoPlaces::kNavalBerthHeading,
+    engine::Vec3(8, -2.5f, -56), engine::Vec3(60, -2.5f, 420), TarantoPlaces::kHarbourExit,
+};
 
 }  // namespace
 
@@ -68,13 +68,7 @@ void Level_taranto01::Awake() {
     finalSequenceScript = MissionPattern::Script("sequences/final_ship", "wait for:8");
     Level_Mission::Awake();
     if (!MissionPattern::LoadWorldAtAirport(*this, MissionPattern::PlayItemAirport())) return;
-    MissionPattern::AddSea(*this);
-    MissionPattern::LetShipFloat();
-    // By the berth while the harbour's ground loads around it; moored exactly with the intro.
-    if (Aircraft* a = ActiveAircraft.get()) {
-        a->SetPosition(MissionPattern::PointOf(TarantoPlaces::kNavalBerth));
-        a->transform().SetEulerAngles(engine::Vec3(0, TarantoPlaces::kNavalBerthHeading, 0));
-    }
+    HarbourDeparture::WaitAtSea(*this, kHarbour);
     if (engine::SceneObject* wp = MissionPattern::AddPlace(kWaypoint)) wp->GetComponent<TargetTag>()->IsWaypoint = true;
     MissionPattern::AddSequence(*this, "anim1", "sequences/taranto01_anim1");
     MissionPattern::AddSequence(*this, "anim2", "sequences/taranto01_anim2");
@@ -85,41 +79,7 @@ void Level_taranto01::Awake() {
 void Level_taranto01::InitMission() {
     Level_Mission::InitMission();
     // The naval station's pier has loaded with its ground by the end of the briefing.
-    engine::SceneObject* berth = engine::Runtime::Current().Find(kBerth);
-    if (Aircraft* a = ActiveAircraft.get()) a->RefuelOffset = kBerthOffset;
-    if (!MissionPattern::BerthStart(*this, kBerth)) return;
-    if (Steps.size() > kAwayStep) Steps[kAwayStep]->TargetGO.Reset(berth);
-    if (!GuideTrjCtrl) PlaceGuideShip();
-}
-
-void Level_taranto01::PlaceGuideShip() {
-    TW_WorldManager* world = TW_WorldManager::instance();
-    engine::SceneObject* berth = engine::Runtime::Current().Find(kBerth);
-    if (!world || !berth) {
-        engine::Log::Warning("mission 0101: no berth for the guide ship to lead from");
-        return;
-    }
-    engine::Transform* airs = world->Airs ? &world->Airs->transform() : nullptr;
-    engine::SceneObject& route = engine::Runtime::Current().CreateObject("GuideRoute");
-    if (airs) route.transform().SetParent(airs, false);
-    route.transform().SetPosition(berth->transform().TransformPoint(kGuideStart));
-    // From its waiting point out of the Mar Grande; at the last point it stops and says so.
-    std::vector<TrajectoryPath::Point> points{{engine::Vec3(0)}};
-    const size_t n = std::size(TarantoPlaces::kHarbourExit);
-    for (size_t i = 0; i < n; ++i) {
-        const engine::Vec3 at = route.transform().InverseTransformPoint(MissionPattern::PointOf(TarantoPlaces::kHarbourExit[i]));
-        if (i + 1 < n)
-            points.emplace_back(engine::Vec3(at.x, 0, at.z));
-        else
-            points.emplace_back(engine::Vec3(at.x, 0, at.z), "FollowEnd", 0);
-    }
-    engine::SceneObject& path = TrajectoryPath::Build(&route, "GuidePath", engine::Vec3(0), points, false, 120);
-    GuideTrjCtrl.Reset(&TrafficTemplates::AddShip(route, kGuideName, "models/LINDORMALOW.glb", 72, path, kGuideSpeed));
-    auto& tag = GuideTrjCtrl->sceneObject().AddComponent<TargetTag>();
-    tag.SetEnabled(false);
-    tag.Name = kGuideName;
-    tag.IsMainTarget = true;
-    tag.SetEnabled(true);
+    HarbourDeparture::TakeBerth(*this, kHarbour, kAwayStep, GuideTrjCtrl);
 }
 
 void Level_taranto01::StartMission() {
@@ -163,5 +123,5 @@ void Level_taranto01::RestoreControls() {
 void Level_taranto01::SetStep(int StepIndex) {
     Level_Mission::SetStep(StepIndex);
     if (StepIndex == 2) RestoreControls();
-    if (StepIndex == 5 && GuideTrjCtrl) GuideTrjCtrl->TargetSpeed = kGuideFastSpeed;
+    if (StepIndex == 5 && GuideTrjCtrl) GuideTrjCtrl->TargetSpeed = HarbourDeparture::kGuideFastSpeed;
 }

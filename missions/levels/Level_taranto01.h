@@ -20,10 +20,7 @@ class Level_taranto01 : public Level_Mission {
 public:
     static constexpr const char* kTemplate = "Levels/taranto01";
     static constexpr const char* kGuideName = "PIL";
-    static constexpr const char* kBerth = "DK1";
     static constexpr size_t kAwayStep = 2;  // the step that moves away from the berth
-    static constexpr float kGuideSpeed = 6;       // m/s while the destroyer casts off and catches up
-    static constexpr float kGuideFastSpeed = 16;  // m/s once the way out is clear
 
     engine::Ref<TrajectoryControllerSimple> GuideTrjCtrl;  // the guide ship's path follower
     // The controls that were showing when the mission started, hidden until step 2.
@@ -41,7 +38,6 @@ public:
     void SetStep(int StepIndex) override;
 
 private:
-    void PlaceGuideShip();
     void HideControls();
     void RestoreControls();
     engine::Ref<engine::SceneObject> mapButton_, timeAcc_;

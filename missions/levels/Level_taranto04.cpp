@@ -1,8 +1,6 @@
 // Mission 0104's table, start in flight, formation and the wingman's release.
 #include "missions/levels/Level_taranto04.h"
 
-#include <cmath>
-
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_GearDown.h"
@@ -72,31 +70,13 @@ void Level_taranto04::Awake() {
     Level_Mission::Awake();
     if (!MissionPattern::LoadWorldAtAirport(*this, MissionPattern::PlayItemAirport())) return;
     MissionPattern::AddSea(*this);
-    SetStartPose();
-    PlaceAtStart();
+    // The start pose, from the real places once the world is loaded: heading for the waypoint.
+    MissionPattern::SetStartInFlight(*this, kStart, MissionPattern::PointOf(TarantoPlaces::kMarPiccolo));
+    MissionPattern::PlaceInFlight(*this);
     MissionPattern::AddPlace(TarantoPlaces::kMarPiccolo)->GetComponent<TargetTag>()->IsWaypoint = true;
     MissionPattern::PlaceCarrier(*this, TarantoPlaces::kCarrierStation, TarantoPlaces::kCarrierCourse);
     SetUpWingman();
     MissionTable::Build(*this, Table());
-}
-
-void Level_taranto04::SetStartPose() {
-    // The start pose of the template, from the real places once the world is loaded: heading
-    // for the waypoint.
-    const engine::Vec3 at = MissionPattern::PointOf(kStart);
-    const engine::Vec3 to = MissionPattern::PointOf(TarantoPlaces::kMarPiccolo);
-    StartX = at.x;
-    StartY = at.y;
-    StartZ = at.z;
-    StartRotationY = std::atan2(to.x - at.x, to.z - at.z) * engine::kRad2Deg;
-}
-
-void Level_taranto04::PlaceAtStart() {
-    MissionPattern::PlaceAtStartPose(*this);
-    Aircraft* a = ActiveAircraft.get();
-    if (!a) return;
-    a->Velocita = StartSpeed;
-    if (engine::Rigidbody* body = a->Body()) body->SetVelocity(a->transform().forward() * StartSpeed);
 }
 
 void Level_taranto04::SetUpWingman() {
@@ -136,7 +116,7 @@ void Level_taranto04::InitMission() {
 }
 
 void Level_taranto04::StartMission() {
-    PlaceAtStart();
+    MissionPattern::PlaceInFlight(*this);
     Level_Mission::StartMission();
 }
 

@@ -37,8 +37,6 @@ public:
     TrajectoryControllerAircraft* WingmanController() const;
 
 private:
-    void SetStartPose();
-    void PlaceAtStart();
     void SetUpWingman();
     void ReleaseWingman();
 };

@@ -29,6 +29,7 @@ TEST_P(PlayItemHeadlessTest, ThePlayItemRunsToAResult) {
 INSTANTIATE_TEST_SUITE_P(Taranto, PlayItemHeadlessTest,
                          ::testing::Values("0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108", "0102a",
                                            "0103a", "0104a", "0105a"));
+INSTANTIATE_TEST_SUITE_P(LaSpeziaFirst, PlayItemHeadlessTest, ::testing::Values("0201", "0202", "0202a", "0203"));
 INSTANTIATE_TEST_SUITE_P(LaSpeziaFreeFlightsAndDeckLanding, PlayItemHeadlessTest,
                          ::testing::Values("0203a", "0204a", "0205", "0205a"));
 

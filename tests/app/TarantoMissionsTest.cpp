@@ -47,6 +47,7 @@
 #include "frontend/MenuViewInGame.h"
 #include "missions/TrajectoryControllerAircraft.h"
 #include "missions/TrajectoryControllerSimple.h"
+#include "missions/levels/HarbourDeparture.h"
 #include "missions/levels/Level_taranto01.h"
 #include "missions/levels/Level_taranto04.h"
 #include "tests/support/MissionTableCheck.h"
@@ -242,7 +243,7 @@ TEST_F(Mission0101Test, TheControlsShowingAtTheStartAreHiddenUntilStepTwoAndTheG
 
     for (int step : {2, 3, 4}) {
         level->SetStep(step);
-        EXPECT_EQ(level->GuideTrjCtrl->TargetSpeed, Level_taranto01::kGuideSpeed) << step;
+        EXPECT_EQ(level->GuideTrjCtrl->TargetSpeed, HarbourDeparture::kGuideSpeed) << step;
     }
     level->SetStep(5);
     EXPECT_EQ(level->GuideTrjCtrl->TargetSpeed, 16);
