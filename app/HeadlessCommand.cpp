@@ -5,6 +5,7 @@
 #include "app/FreeFlight.h"
 #include "app/PlayItemRun.h"
 #include "app/Startup.h"
+#include "core/Manager.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "engine/Random.h"
@@ -50,7 +51,10 @@ private:
 int RunHeadless(const Options& o) {
     if (!Startup(o)) return 1;
     TerrainModeLines terrainLines;
-    if (o.seed) engine::Random::InitState(*o.seed);
+    if (o.seed) {
+        engine::Random::InitState(*o.seed);
+        Manager::FixedSeed = *o.seed;  // the level scene's bootstrap would reseed from the clock
+    }
     Master::EnsureStarted();
     if (o.playItem) {
         if (!PlayBox::Find(*o.playItem)) {

@@ -18,6 +18,7 @@
 #include "world/TW_Main.h"
 
 engine::Ref<Manager> Manager::instance;
+std::optional<uint32_t> Manager::FixedSeed;
 
 uint32_t Manager::SeedFromClock() {
     return static_cast<uint32_t>(static_cast<uint64_t>(engine::DateTime::Now().Ticks()) & 0xFFFFFFFFu);
@@ -38,7 +39,7 @@ void Manager::Awake() {
     instance.Reset(this);
     // A flight can go minutes without a touch: the screen stays on.
     engine::Screen::sleepTimeout = engine::Screen::kNeverSleep;
-    engine::Random::InitState(SeedFromClock());
+    engine::Random::InitState(FixedSeed ? *FixedSeed : SeedFromClock());
     // The menu's sounds are not needed in flight.
     engine::AudioClip::ReleaseUnused();
     // A level that made this bootstrap itself is already being created.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cockpit/CameraSetting.h"
@@ -45,4 +46,7 @@ public:
 
     // The seed the bootstrap gives the random source: the local date-time in ticks, low 32 bits.
     static uint32_t SeedFromClock();
+    // A run that asked for a seed (the command line's --seed, a test) gets it at every level
+    // start instead of the clock's, so the random start points and draws repeat run after run.
+    static std::optional<uint32_t> FixedSeed;
 };

@@ -1,5 +1,5 @@
-// Flying a play item headless: one whose level is not built names the missing template and
-// fails; one whose level exists is flown through its mode to a result.
+// Flying a play item headless: its level is flown through its mode to a result, and a seed
+// repeats the level's random draws.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,8 +20,29 @@
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "tests/support/RunCommand.h"
 
 namespace {
+
+// The start of 0102a is drawn at random when its level starts: the seed repeats it, another
+// seed draws another.
+TEST(PlayItemHeadless, TheSeedRepeatsTheRandomStartOfALevel) {
+    const auto prefs = std::filesystem::temp_directory_path() / ("ondavar-seed-" + std::to_string(::getpid()) + ".db");
+    const auto start = [&](int seed) {
+        int rc = -1;
+        const std::string out = RunCommand(std::string(ONDAVAR_BIN) + " --headless --play-item 0102a --seconds 1 --every 1 --seed " +
+                                               std::to_string(seed) + " --prefs " + prefs.string() + " 2>&1",
+                                           rc);
+        std::filesystem::remove(prefs);
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << out;
+        const size_t at = out.find("t=0.00 ");
+        return at == std::string::npos ? out : out.substr(at, out.find('\n', at) - at);
+    };
+    const std::string first = start(5);
+    EXPECT_NE(first.find("lat="), std::string::npos) << first;
+    EXPECT_EQ(start(5), first);
+    EXPECT_NE(start(6), first);
+}
 
 // Done once the vehicle has flown the given seconds of the step.
 class TimedStep : public LevelStep {
