@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cockpit/InputManager.h"
+#include "core/AircraftItem.h"
 #include "core/Level.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
@@ -51,6 +52,11 @@ void MenuViewInGame::InitView() {
         const std::string& v = item->aircraft;
         Show(timeAcc, v == "TIRNA" || v == "BRAMEL" || v == "ZODIAC" || v == "LINDORMA");
     }
+    // Ships and the boat sail on their mission's own sea, weather and hour and take no fuel in
+    // flight: the tanker call, the weather step and the sky clock are for aircraft.
+    const bool vessel = level && level->AircraftItem && level->AircraftItem->isShip;
+    if (normalButtons)
+        for (const char* name : kAircraftButtons) Show(Ref<SceneObject>(Master::FindGO(*normalButtons, name)), !vessel);
 }
 
 void MenuViewInGame::Pause() {

@@ -21,6 +21,8 @@ public:
     static constexpr const char* kTanker = "Aircrafts/E767/E767TW";
     static constexpr const char* kTankerId = "REF";
     static constexpr const char* kMapKey = "m";  // opens and closes the map mode
+    // The buttons only an aircraft can use: the tanker call, the weather step and the sky clock.
+    static constexpr const char* kAircraftButtons[] = {"BtnTanker", "BtnWeather", "BtnClock"};
 
     engine::Ref<engine::Button> BtnView, BtnMap;
     engine::Ref<engine::SceneObject> normalButtons, mapButtons, moreCtls, timeAcc;
