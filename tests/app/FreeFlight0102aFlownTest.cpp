@@ -17,11 +17,11 @@
 #include "app/Startup.h"
 #include "cockpit/InputKeys.h"
 #include "cockpit/InputManager.h"
+#include "core/Manager.h"
 #include "core/Master.h"
 #include "core/PlayBox.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
@@ -60,6 +60,7 @@ struct FreeFlight0102aFlownTest : ::testing::Test {
         Master::EnsureStarted();
     }
     void TearDown() override {
+        Manager::FixedSeed.reset();
         Input::Reset();
         InputKeys::Unload();
         Master::ResetForTests();
@@ -186,7 +187,8 @@ std::string OpenPage() {
 }
 
 TEST_F(FreeFlight0102aFlownTest, TheHarFliesFromItsRandomStartToALandingAtGrottaglieAndWins) {
-    Random::InitState(7);
+    // The level draws its start when it starts: the same one on every run.
+    Manager::FixedSeed = 7;
     app::PlayItemRun run;
     ASSERT_EQ(run.Open("0102a", false), "");
     auto* level = dynamic_cast<Level_taranto02a*>(run.level());

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/Image.h"
@@ -14,18 +16,30 @@
 
 namespace {
 
+// Each picture has files of its own: another run of these tests at the same time (another build
+// on the machine) neither takes nor removes them, and the player's store, shared by every run of
+// the program, cannot change what is drawn (its detail tier decides whether lights are lit).
 std::optional<engine::Image> Picture(const std::string& hour) {
-    const std::string png = (std::filesystem::temp_directory_path() / ("ondavar_night_test_" + hour + ".png")).string();
-    std::filesystem::remove(png);
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("ondavar_night_test_" + std::to_string(::getpid()) + "_" + hour);
+    const std::string png = base.string() + ".png", prefs = base.string() + ".db";
+    const auto clean = [&] {
+        for (const std::string& f : {png, prefs, prefs + "-wal", prefs + "-shm"}) std::filesystem::remove(f);
+    };
+    clean();
     int rc = 0;
     RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") + ONDAVAR_BIN +
-                   " --data " + ONDAVAR_DATA_DIR + " --screenshot " + png + " --seconds 1 --on-runway --airport LIBG --hour " +
-                   hour + " 2>/dev/null",
+                   " --data " + ONDAVAR_DATA_DIR + " --prefs " + prefs + " --screenshot " + png +
+                   " --seconds 1 --on-runway --airport LIBG --hour " + hour + " 2>/dev/null",
                rc);
-    if (!std::filesystem::exists(png)) return std::nullopt;
+    if (!std::filesystem::exists(png)) {
+        clean();
+        return std::nullopt;
+    }
     std::ifstream f(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(png);
+    f.close();
+    clean();
     return engine::Image::Decode(bytes, png);
 }
 

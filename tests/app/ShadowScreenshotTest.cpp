@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/Image.h"
@@ -27,16 +29,29 @@ float Brightness(const engine::Image& img, int x0, int y0, int x1, int y1) {
 }
 
 TEST(ShadowScreenshot, ADarkerPatchLiesUnderTheJetOnTheRunway) {
-    const std::string png = (std::filesystem::temp_directory_path() / "ondavar_shadow_test.png").string();
-    std::filesystem::remove(png);
+    // Files of its own, so that another run of this test at the same time cannot take or remove
+    // the picture, and a store of its own, so that the player's default airport and detail tier
+    // do not change what is drawn.
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("ondavar_shadow_test_" + std::to_string(::getpid()))).string();
+    const std::string png = base + ".png", prefs = base + ".db";
+    const auto clean = [&] {
+        for (const std::string& f : {png, prefs, prefs + "-wal", prefs + "-shm"}) std::filesystem::remove(f);
+    };
+    clean();
     int rc = 0;
     RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") +
-                   ONDAVAR_BIN + " --data " + ONDAVAR_DATA_DIR + " --screenshot " + png +
+                   ONDAVAR_BIN + " --data " + ONDAVAR_DATA_DIR + " --prefs " + prefs + " --screenshot " + png +
                    " --seconds 1 --on-runway 2>/dev/null",
                rc);
-    if (!std::filesystem::exists(png)) GTEST_SKIP() << "no offscreen OpenGL here";
+    if (!std::filesystem::exists(png)) {
+        clean();
+        GTEST_SKIP() << "no offscreen OpenGL here";
+    }
     std::ifstream f(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    f.close();
+    clean();
     auto img = engine::Image::Decode(bytes, png);
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 1280);
@@ -47,7 +62,6 @@ TEST(ShadowScreenshot, ADarkerPatchLiesUnderTheJetOnTheRunway) {
     const float right = Brightness(*img, 940, 580, 1100, 625);  // and of the airbrake
     EXPECT_LT(under, 0.8f * left);
     EXPECT_LT(under, 0.8f * right);
-    std::filesystem::remove(png);
 }
 
 }  // namespace

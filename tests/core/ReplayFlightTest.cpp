@@ -5,6 +5,7 @@
 
 #include "ReplayFixture.h"
 #include "cockpit/InputManager.h"
+#include "core/Manager.h"
 #include "engine/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
@@ -53,10 +54,14 @@ protected:
         facts.systemLanguage = "English";
         engine::DeviceInfo::UseFake(facts);
         engine::Input::Reset();
+        // The wheels' bumps on the take-off run are drawn at random: the same ones on every run,
+        // not the clock's.
+        Manager::FixedSeed = 17;
         ReplayLevelFixture::SetUp();
         VehicleTemplates::Register();  // the real jet in place of the fixture's
     }
     void TearDown() override {
+        Manager::FixedSeed.reset();
         engine::Input::Reset();
         ReplayLevelFixture::TearDown();
         engine::DeviceInfo::UseMachine();

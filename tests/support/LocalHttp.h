@@ -129,8 +129,9 @@ private:
 };
 
 // Runs frames of dt game seconds, sleeping a little real time between them, until done()
-// or realSeconds have passed; returns done().
-inline bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, double realSeconds = 5,
+// or realSeconds have passed; returns done(). The wait is long: a fetch on its own thread under
+// the sanitizers, with every core busy, can take seconds; only a broken one waits it out.
+inline bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, double realSeconds = 30,
                       float dt = 0.02f) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done() && std::chrono::steady_clock::now() < end) {
