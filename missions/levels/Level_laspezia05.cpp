@@ -11,9 +11,10 @@
 
 namespace {
 
-// Over the sea off Lerici, 3.5 km north-north-east of the carrier's station, low enough to see
-// the deck from the start.
-constexpr WorldPlace kStart{"Start", 44.020f, 9.912f, 150};
+// Back from a patrol over the Ligurian sea: 3 km ahead of the carrier's station along its course
+// and 1.5 km to starboard of it, low enough to see the deck, so that the carrier steams on
+// towards the helicopter as it comes in.
+constexpr WorldPlace kStart{"Start", 43.9692f, 9.8696f, 150};
 constexpr float kStartThrottle = 0.6f;
 
 }  // namespace

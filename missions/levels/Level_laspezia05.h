@@ -1,5 +1,5 @@
-// Mission 0205: the EH101 comes in from the coast to the carrier steaming out in the Ligurian sea
-// south of Palmaria and lands on its deck.
+// Mission 0205: the EH101, back from a patrol over the Ligurian sea, meets the carrier steaming out
+// of the gulf of La Spezia south of Palmaria and lands on its deck.
 #pragma once
 
 #include <vector>
@@ -14,8 +14,8 @@ public:
     static constexpr float kStartSpeed = 35;  // m/s: cruising in toward the carrier (over 30 the intro flies it on)
 
     static std::vector<MissionRow> Table();
-    // "Levels/laspezia05": the level with its start in flight off Lerici and the carrier at its
-    // station outside the gulf.
+    // "Levels/laspezia05": the level with its start in flight ahead of the carrier and the
+    // carrier at its station outside the gulf.
     static void RegisterTemplate();
 
     void Awake() override;
