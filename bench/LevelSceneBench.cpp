@@ -76,5 +76,9 @@ BENCHMARK_CAPTURE(BM_LevelScene, 0302, "0302")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0302a, "0302a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0303, "0303")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0303a, "0303a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0304, "0304")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0304a, "0304a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0305, "0305")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0305a, "0305a")->Unit(benchmark::kMillisecond);
 
 }  // namespace

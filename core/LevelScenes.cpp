@@ -81,6 +81,10 @@
 #include "missions/levels/Level_laspezia07.h"
 #include "missions/levels/Level_laspezia08.h"
 #include "missions/levels/Level_laspezia08a.h"
+#include "missions/levels/Level_catania04.h"
+#include "missions/levels/Level_catania04a.h"
+#include "missions/levels/Level_catania05.h"
+#include "missions/levels/Level_catania05a.h"
 #include "vehicles/NightVision.h"
 #include "world/TW_NavigationManager.h"
 #include "world/TW_RemoteMeteo.h"
@@ -289,6 +293,10 @@ void RegisterLevelScenes() {
     Level_laspezia07::RegisterTemplate();
     Level_laspezia08::RegisterTemplate();
     Level_laspezia08a::RegisterTemplate();
+    Level_catania04::RegisterTemplate();
+    Level_catania04a::RegisterTemplate();
+    Level_catania05::RegisterTemplate();
+    Level_catania05a::RegisterTemplate();
     for (const char* name : kLevelSceneNames) Scenes::Register(name, BuildLevelScene);
     Scenes::Register(kMenuSceneName, BuildMenuScene);
     Scenes::Register(kBootSceneName, BuildBootScene);

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(LaSpeziaFreeFlightsAndDeckLanding, PlayItemHeadlessTest
                          ::testing::Values("0203a", "0204a", "0205", "0205a"));
 
 INSTANTIATE_TEST_SUITE_P(CataniaOpening, PlayItemHeadlessTest, ::testing::Values("0301", "0302", "0302a", "0303", "0303a"));
+INSTANTIATE_TEST_SUITE_P(CataniaInterceptAndRescue, PlayItemHeadlessTest, ::testing::Values("0304", "0304a", "0305", "0305a"));
 
 INSTANTIATE_TEST_SUITE_P(LaSpeziaRescues, PlayItemHeadlessTest,
                          ::testing::Values("0204", "0206", "0207", "0208", "0208a"));
