@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "missions/RopeRescue.h"
 #include "missions/TrajectoryControllerAircraft.h"
 #include "missions/levels/Level_catania04.h"
 #include "missions/levels/Level_catania05.h"
@@ -82,9 +83,9 @@ const std::vector<test::MissionTable>& Missions() {
     return missions;
 }
 
-using CataniaTableTest = CataniaFixture;
+using CataniaInterceptAndRescueTableTest = CataniaFixture;
 
-TEST_F(CataniaTableTest, EachLevelsStepsAreItsMissionTable) {
+TEST_F(CataniaInterceptAndRescueTableTest, EachLevelsStepsAreItsMissionTable) {
     for (const test::MissionTable& mission : Missions()) {
         SCOPED_TRACE(mission.id);
         Restart();
@@ -95,7 +96,7 @@ TEST_F(CataniaTableTest, EachLevelsStepsAreItsMissionTable) {
     }
 }
 
-TEST_F(CataniaTableTest, TheTakeOffsStartWhereTheirLevelsSay) {
+TEST_F(CataniaInterceptAndRescueTableTest, TheTakeOffsStartWhereTheirLevelsSay) {
     {
         app::PlayItemRun run;
         ASSERT_EQ(run.Open("0304", false), "");
@@ -222,14 +223,17 @@ TEST_F(Mission0305Test, TheHelicopterIsHeldOverTheMovingDeckForTheWholeRescueWit
     const engine::Vec3 over = spot.TransformPoint(engine::Vec3(2, 15, -3));
     heli.SetPosition(over);
     heli.transform().SetEulerAngles(engine::Vec3(4, 250, -3));
-    run.Run(0.1);
-    const float pitch = heli.transform().eulerAngles().x;
+    body->SetAngularVelocity(engine::Vec3(0));
 
     level->SetStep(Level_catania05::kRescueStep);
     EXPECT_TRUE(rope->activeSelf()) << "the rescue line goes down";
+    auto* line = rope->GetComponent<RopeRescue>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(line->joints.size(), 3u) << "the line hangs in segments under the winch";
     const engine::Vec3 e = heli.transform().eulerAngles();
     EXPECT_NEAR(std::fmod(e.y + 180, 360) - 180, 0, 0.5f) << "heading 0";
-    EXPECT_NEAR(e.x, pitch, 0.01f) << "pitch kept";
+    EXPECT_NEAR(e.x, 4, 0.01f) << "pitch kept";
+    EXPECT_NEAR(std::fmod(e.z + 180, 360) - 180, -3, 0.01f) << "roll kept";
     const engine::Vec3 offset = level->offset;
     EXPECT_LT(engine::Distance(spot.TransformPoint(offset), heli.transform().position()), 0.01f);
 
@@ -244,11 +248,16 @@ TEST_F(Mission0305Test, TheHelicopterIsHeldOverTheMovingDeckForTheWholeRescueWit
         ASSERT_LT(engine::Distance(spot.TransformPoint(offset), heli.transform().position()), 0.05f) << "frame " << i;
         ASSERT_TRUE(rope->activeSelf()) << "frame " << i;
         ASSERT_LT(engine::Distance(body->velocity(), level->DeckVelocity()), 0.5f) << "the deck's speed, frame " << i;
+        if (held == 100) {
+            ASSERT_FALSE(line->segmentPos.empty());
+            EXPECT_LT(line->segmentPos.back().y, heli.transform().position().y - 6) << "the line hangs below, held still";
+        }
     }
     EXPECT_GT(held, 200) << "the rescue cut-scene plays for seconds";
     EXPECT_EQ(level->CurrentStepIndex, Level_catania05::kRescueStep + 1) << "the cut-scene ended the step";
     EXPECT_GT(engine::Distance(spot.position(), shipAt), 20) << "the ship steamed on meanwhile";
     EXPECT_FALSE(rope->activeSelf()) << "the line is in";
+    EXPECT_TRUE(line->joints.empty());
     EXPECT_FALSE(body->isKinematic()) << "flying on its own again";
     const engine::Vec3 deck = level->DeckVelocity();
     EXPECT_GT(engine::Magnitude(deck), Level_catania05::kShipSpeed * 0.8f);
