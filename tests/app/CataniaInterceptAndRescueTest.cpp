@@ -30,53 +30,57 @@
 #include "missions/levels/Level_catania04.h"
 #include "missions/levels/Level_catania05.h"
 #include "missions/levels/Level_catania05a.h"
-#include "tests/support/LevelSceneTest.h"
 #include "tests/support/MissionTableCheck.h"
 #include "vehicles/Aircraft.h"
 #include "world/TW_WorldManager.h"
 
 namespace {
 
-using CataniaFixture = test::LevelSceneTest;
+using CataniaFixture = test::ScenarioLevelTest;
 
-const std::vector<test::MissionTable>& Missions() {
-    static const std::vector<test::MissionTable> missions = {
+struct MissionTable {
+    const char* id;
+    std::vector<test::MissionRowCheck> rows;
+};
+
+const std::vector<MissionTable>& Missions() {
+    static const std::vector<MissionTable> missions = {
         {"0304",
          {
-             {MISSION_STEP(LevelStep_TakeOff), "TIR", false, 500, "msg_takeoffairbase", "msg_clearedtakeoff", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_TakeOff), "TIR", false, 500, "msg_takeoffairbase", "msg_clearedtakeoff", 1, -1, "", "",
               "takeoffairbase"},
-             {MISSION_STEP(LevelStep_FlyTo), "TIR", false, 2500, "msg_flytowaypoint", "catania04_01", 1, -1, "", "", ""},
-             {MISSION_STEP(LevelStep_FlyTo), "ID1", false, 5000, "", "catania04_02", 1, -1, "", "", ""},
-             {MISSION_STEP(LevelStep_Intercept), "ID1", false, 300, "msg_intercept", "catania04_03", 1, -1, "", "", ""},
-             {MISSION_STEP(LevelStep_Message), "ID1", false, 0, "", "catania04_04", 1, -1, "", "", ""},
+             {MISSION_KIND(LevelStep_FlyTo), "TIR", false, 2500, "msg_flytowaypoint", "catania04_01", 1, -1, "", "", ""},
+             {MISSION_KIND(LevelStep_FlyTo), "ID1", false, 5000, "", "catania04_02", 1, -1, "", "", ""},
+             {MISSION_KIND(LevelStep_Intercept), "ID1", false, 300, "msg_intercept", "catania04_03", 1, -1, "", "", ""},
+             {MISSION_KIND(LevelStep_Message), "ID1", false, 0, "", "catania04_04", 1, -1, "", "", ""},
          }},
         {"0304a",
          {
-             {MISSION_STEP(LevelStep_TakeOffCarrierTaxi), "LICC", false, 500, "msg_takeoffcarrier", "msg_clearedtakeoff", 1,
+             {MISSION_KIND(LevelStep_TakeOffCarrierTaxi), "LICC", false, 500, "msg_takeoffcarrier", "msg_clearedtakeoff", 1,
               -1, "", "", "takeoffcarrier"},
-             {MISSION_STEP(LevelStep_FlyTo), "LICC", false, 5000, "msg_flytoairbase", "msg_flytoairbase", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_FlyTo), "LICC", false, 5000, "msg_flytoairbase", "msg_flytoairbase", 1, -1, "", "",
               "flyairbase"},
-             {MISSION_STEP(LevelStep_LandingAirbase), "LICC", false, 0, "msg_landonairbase", "msg_clearedland", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_LandingAirbase), "LICC", false, 0, "msg_landonairbase", "msg_clearedland", 1, -1, "", "",
               "landairbase"},
          }},
         {"0305",
          {
-             {MISSION_STEP(LevelStep_TakeOffCarrierTaxi), "SHP", false, 200, "msg_takeoffcarrier", "msg_clearedtakeoff", 1, -1,
+             {MISSION_KIND(LevelStep_TakeOffCarrierTaxi), "SHP", false, 200, "msg_takeoffcarrier", "msg_clearedtakeoff", 1, -1,
               "", "", "takeoffcarrier"},
-             {MISSION_STEP(LevelStep_FlyTo), "SHP", true, 1500, "msg_flytotarget", "catania05_01", 1, -1, "", "", "flytotarget"},
-             {MISSION_STEP(LevelStep_Sequence), "SHP", true, 0, "", "catania05_02", 0, 10, "", "", ""},
-             {MISSION_STEP(LevelStep_HoveringNear), "SHP", false, 20, "msg_release", "catania05_03", 0, 10, "", "", ""},
-             {MISSION_STEP(LevelStep_Sequence), "SHP", true, 0, "", "msg_releasing", 0, 10, "", "", ""},
-             {MISSION_STEP(LevelStep_FlyTo), "CAR", true, 2000, "msg_flytocarrier", "catania05_04", 1, -1, "", "", "flycarrier"},
-             {MISSION_STEP(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_FlyTo), "SHP", true, 1500, "msg_flytotarget", "catania05_01", 1, -1, "", "", "flytotarget"},
+             {MISSION_KIND(LevelStep_Sequence), "SHP", true, 0, "", "catania05_02", 0, 10, "", "", ""},
+             {MISSION_KIND(LevelStep_HoveringNear), "SHP", false, 20, "msg_release", "catania05_03", 0, 10, "", "", ""},
+             {MISSION_KIND(LevelStep_Sequence), "SHP", true, 0, "", "msg_releasing", 0, 10, "", "", ""},
+             {MISSION_KIND(LevelStep_FlyTo), "CAR", true, 2000, "msg_flytocarrier", "catania05_04", 1, -1, "", "", "flycarrier"},
+             {MISSION_KIND(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
               "landcarrier"},
          }},
         {"0305a",
          {
-             {MISSION_STEP(LevelStep_TakeOff), "CAR", false, 300, "msg_takeoffairbase", "msg_clearedtakeoff", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_TakeOff), "CAR", false, 300, "msg_takeoffairbase", "msg_clearedtakeoff", 1, -1, "", "",
               "takeoffairbase"},
-             {MISSION_STEP(LevelStep_FlyTo), "CAR", true, 1000, "msg_flytocarrier", "msg_flytocarrier", 1, -1, "", "", "flycarrier"},
-             {MISSION_STEP(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
+             {MISSION_KIND(LevelStep_FlyTo), "CAR", true, 1000, "msg_flytocarrier", "msg_flytocarrier", 1, -1, "", "", "flycarrier"},
+             {MISSION_KIND(LevelStep_LandingCarrier), "CAR", true, 0, "msg_landoncarrier", "msg_clearedland", 1, -1, "", "",
               "landcarrier"},
          }},
     };
@@ -86,9 +90,9 @@ const std::vector<test::MissionTable>& Missions() {
 using CataniaInterceptAndRescueTableTest = CataniaFixture;
 
 TEST_F(CataniaInterceptAndRescueTableTest, EachLevelsStepsAreItsMissionTable) {
-    for (const test::MissionTable& mission : Missions()) {
+    for (const MissionTable& mission : Missions()) {
         SCOPED_TRACE(mission.id);
-        Restart();
+        Fresh();
         app::PlayItemRun run;
         ASSERT_EQ(run.Open(mission.id, false), "");
         ASSERT_NE(run.level(), nullptr);
@@ -113,7 +117,7 @@ TEST_F(CataniaInterceptAndRescueTableTest, TheTakeOffsStartWhereTheirLevelsSay) 
         const engine::Vec3 at = marker->transform().position();
         EXPECT_LT(engine::Distance(engine::Vec3(jet.x, 0, jet.z), engine::Vec3(at.x, 0, at.z)), 1) << "on the runway's end";
     }
-    Restart();
+    Fresh();
     app::PlayItemRun run;
     ASSERT_EQ(run.Open("0305a", false), "");
     auto* takeOff = dynamic_cast<LevelStep_TakeOff*>(run.level()->Steps[0].get());
