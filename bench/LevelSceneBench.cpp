@@ -80,5 +80,9 @@ BENCHMARK_CAPTURE(BM_LevelScene, 0304, "0304")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0304a, "0304a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0305, "0305")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelScene, 0305a, "0305a")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0306, "0306")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0307, "0307")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0308, "0308")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelScene, 0308a, "0308a")->Unit(benchmark::kMillisecond);
 
 }  // namespace

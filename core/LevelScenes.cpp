@@ -51,6 +51,10 @@
 #include "missions/TSequencer.h"
 #include "missions/TSequencerManager.h"
 #include "missions/TrafficTemplates.h"
+#include "missions/levels/Level_catania06.h"
+#include "missions/levels/Level_catania07.h"
+#include "missions/levels/Level_catania08.h"
+#include "missions/levels/Level_catania08a.h"
 #include "missions/levels/Level_taranto01.h"
 #include "missions/levels/Level_taranto02.h"
 #include "missions/levels/Level_taranto02a.h"
@@ -263,6 +267,10 @@ void RegisterLevelScenes() {
     ScriptedFlyBy::RegisterTemplates();
     ExerciseTemplates::Register();
     ChallengeTemplates::Register();
+    Level_catania06::RegisterTemplate();
+    Level_catania07::RegisterTemplate();
+    Level_catania08::RegisterTemplate();
+    Level_catania08a::RegisterTemplate();
     Level_taranto01::RegisterTemplate();
     Level_taranto02::RegisterTemplate();
     Level_taranto02a::RegisterTemplate();

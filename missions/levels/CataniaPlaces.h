@@ -4,6 +4,7 @@
 #pragma once
 
 #include "missions/levels/MissionPattern.h"
+#include "missions/levels/SeaScenery.h"
 
 namespace CataniaPlaces {
 
@@ -26,6 +27,10 @@ inline constexpr WorldPlace kHarbourExit[] = {
     {"Gulf", 37.4700f, 15.1400f, 0},
     {"Offshore", 37.4500f, 15.1700f, 0},
 };
+
+// Where a ship coming home starts: in the gulf 1.5 km south-east of the harbour mouth, heading
+// for it.
+inline constexpr SeaScenery::Place kHomecomingStart{37.4830, 15.1150, 297};
 
 // Fontanarossa's helicopter apron north of the runway.
 inline constexpr WorldPlace kAirfieldApron{"Apron", 37.4700f, 15.0620f, 0};
@@ -57,5 +62,17 @@ inline constexpr float kOffTheMouthHeading = 120;
 inline constexpr WorldPlace kPortBasin{"PortBasin", 37.4935f, 15.0955f, 0};
 inline constexpr float kPortBasinHeading = 160;
 inline constexpr WorldPlace kOffThePlaia{"WP1", 37.4680f, 15.1100f, 0};
+
+// The spot "LND" on the apron a helicopter from the gulf lands on.
+inline constexpr WorldPlace kApronSpot{"LND", kAirfieldApron.latitude, kAirfieldApron.longitude, 0};
+
+// The destroyer's station as a helicopter deck, 6 km off the beaches south of the port, and its
+// course out to sea.
+inline constexpr WorldPlace kDestroyerStation{"DestroyerStation", 37.4550f, 15.1300f, 0};
+inline constexpr float kDestroyerCourse = 110;
+
+// A carrier landing's start: in flight over the gulf 7 km west-north-west of the carrier's
+// station, off the beaches south of the port.
+inline constexpr WorldPlace kCarrierApproach{"CarrierApproach", 37.4400f, 15.1000f, 500};
 
 }  // namespace CataniaPlaces

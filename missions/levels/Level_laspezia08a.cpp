@@ -6,7 +6,6 @@
 #include "missions/levels/BerthArrival.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "vehicles/eGearState.h"
 
 namespace {
 
@@ -22,12 +21,7 @@ void Level_laspezia08a::RegisterTemplate() {
 }
 
 void Level_laspezia08a::Awake() {
-    RandomStart = false;
-    StartSpeed = 0;
-    StartPotenza = 0;
-    StartCarrello = eGearState::UP;
-    introSequenceScript = MissionPattern::Script("sequences/intro_ship", "wait for:8");
-    finalSequenceScript = MissionPattern::Script("sequences/final_ship", "wait for:8");
+    BerthArrival::Prepare(*this);
     Level_FreeFlight::Awake();
     if (!BerthArrival::SetUp(*this, kStart)) return;
     MissionTable::Build(*this, Table());

@@ -6,7 +6,6 @@
 #include "missions/levels/BerthArrival.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "vehicles/eGearState.h"
 
 namespace {
 
@@ -23,12 +22,7 @@ void Level_taranto08::RegisterTemplate() {
 }
 
 void Level_taranto08::Awake() {
-    RandomStart = false;
-    StartSpeed = 0;
-    StartPotenza = 0;
-    StartCarrello = eGearState::UP;
-    introSequenceScript = MissionPattern::Script("sequences/intro_ship", "wait for:8");
-    finalSequenceScript = MissionPattern::Script("sequences/final_ship", "wait for:8");
+    BerthArrival::Prepare(*this);
     Level_Mission::Awake();
     if (!BerthArrival::SetUp(*this, kStart)) return;
     MissionTable::Build(*this, Table());

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Taranto, PlayItemHeadlessTest,
 INSTANTIATE_TEST_SUITE_P(LaSpeziaFirst, PlayItemHeadlessTest, ::testing::Values("0201", "0202", "0202a", "0203"));
 INSTANTIATE_TEST_SUITE_P(LaSpeziaFreeFlightsAndDeckLanding, PlayItemHeadlessTest,
                          ::testing::Values("0203a", "0204a", "0205", "0205a"));
+INSTANTIATE_TEST_SUITE_P(CataniaHomeward, PlayItemHeadlessTest, ::testing::Values("0306", "0307", "0308", "0308a"));
 
 INSTANTIATE_TEST_SUITE_P(CataniaOpening, PlayItemHeadlessTest, ::testing::Values("0301", "0302", "0302a", "0303", "0303a"));
 INSTANTIATE_TEST_SUITE_P(CataniaInterceptAndRescue, PlayItemHeadlessTest, ::testing::Values("0304", "0304a", "0305", "0305a"));
