@@ -45,6 +45,7 @@ engine::SceneObject* LandingPad::Add(const WorldPlace& place) {
     smoke.endSizeFactor = 4;
     smoke.startColor = engine::Color(1, 0.5f, 0.1f, 0.8f);
     smoke.endColor = engine::Color(0.9f, 0.6f, 0.4f, 0);
+    smoke.Stop();  // it woke playing in the live scene; the landing step lights it
     return pad;
 }
 

@@ -1,17 +1,13 @@
 // Free flight 0302a's table, carrier start and the apron's spot.
 #include "missions/levels/Level_catania02a.h"
 
-#include <memory>
-
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_LandingNear.h"
 #include "core/steps/LevelStep_TakeOffCarrierTaxi.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/Primitives.h"
-#include "engine/render/Renderer.h"
 #include "missions/levels/CataniaPlaces.h"
+#include "missions/levels/LandingPad.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/eGearState.h"
@@ -58,20 +54,9 @@ void Level_catania02a::Awake() {
     if (!MissionPattern::LoadWorldAtAirport(*this, MissionPattern::PlayItemAirport())) return;
     MissionPattern::AddSea(*this);
     MissionPattern::PlaceCarrier(*this, CataniaPlaces::kCarrierStation, CataniaPlaces::kCarrierCourse);
-    AddPad();
+    pad.Reset(LandingPad::Add(kSpot));
     const auto made = MissionTable::Build(*this, Table());
     step_takeoff = made.empty() ? nullptr : dynamic_cast<LevelStep_TakeOffCarrierTaxi*>(made.front());
-}
-
-void Level_catania02a::AddPad() {
-    pad.Reset(MissionPattern::AddPlace(kSpot));
-    if (!pad) return;
-    // A painted disc lying on the apron, seen from far off.
-    static const auto mark = engine::Primitives::Cylinder(10, 0.3f, 16, {0.85f, 0.85f, 0.2f, 1});
-    engine::SceneObject& disc = pad->CreateChild("Mark");
-    disc.transform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
-    disc.AddComponent<engine::MeshFilter>().mesh = mark;
-    disc.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>());
 }
 
 void Level_catania02a::InitMission() {
@@ -79,5 +64,5 @@ void Level_catania02a::InitMission() {
     // has loaded by the end of the briefing.
     Level_Mission::InitMission();
     if (step_takeoff) step_takeoff->Init();
-    if (pad) MissionPattern::SetOnGround(*pad);
+    if (pad) LandingPad::Settle(*pad);
 }

@@ -26,7 +26,4 @@ public:
 
     void Awake() override;
     void InitMission() override;
-
-private:
-    void AddPad();
 };

@@ -250,7 +250,7 @@ TEST_F(CataniaPlacesTest, TheStartsAndTargetsLieWhereTheirLevelsNeedThem) {
         ASSERT_TRUE(first.TargetGO);
         EXPECT_TRUE(OverWater(*first.TargetGO)) << first.TargetGO->name();
     }
-    // The free flight's spot lies on the airfield's apron, on the ground.
+    // The free flight's pad lies on the airfield's apron, its smoke waiting for the landing.
     Fresh();
     app::PlayItemRun run;
     ASSERT_EQ(run.Open("0302a", false), "");
@@ -259,6 +259,9 @@ TEST_F(CataniaPlacesTest, TheStartsAndTargetsLieWhereTheirLevelsNeedThem) {
     ASSERT_TRUE(landing->LandingNearTarget);
     EXPECT_EQ(landing->LandingNearTarget->name(), "LND2");
     EXPECT_FALSE(OverWater(*landing->LandingNearTarget));
+    auto* smoke = landing->LandingNearTarget->GetComponentInChildren<engine::ParticleSystem>(true);
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_FALSE(smoke->isPlaying()) << "lit by the landing step, not before";
 }
 
 using Mission0303Test = CataniaFixture;
