@@ -14,9 +14,9 @@
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "missions/levels/LandingPad.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
 #include "vehicles/Aircraft.h"
@@ -127,24 +127,9 @@ void Level_laspezia04::Awake() {
 
 void Level_laspezia04::PlaceSceneObjects() {
     if (SceneObject* wp = MissionPattern::AddPlace(kWaypoint)) wp->GetComponent<TargetTag>()->IsWaypoint = true;
-    spot_.Reset(MissionPattern::AddPlace(kBeach));
+    // The spot the marines have marked on the sand, with the orange smoke they light for the pilot.
+    spot_.Reset(LandingPad::Add(kBeach));
     if (spot_) {
-        // A painted disc on the sand and the orange smoke the marines light for the pilot.
-        static const auto mark = engine::Primitives::Cylinder(9, 0.3f, 16, {0.95f, 0.95f, 0.9f, 1});
-        Part(*spot_, "Mark", mark, Vec3(0, 0.1f, 0), Vec3(90, 0, 0));
-        SceneObject& flare = spot_->CreateChild("Smoke");
-        flare.transform().SetLocalPosition(Vec3(12, 0.5f, 0));
-        flare.transform().SetLocalEulerAngles(Vec3(-90, 0, 0));
-        auto& smoke = flare.AddComponent<engine::ParticleSystem>();
-        smoke.playOnAwake = false;
-        smoke.emissionRate = 15;
-        smoke.startLifetime = 6;
-        smoke.startSpeed = 3;
-        smoke.startSize = 2;
-        smoke.initialVelocity = Vec3(2, 0, 0);
-        smoke.startColor = engine::Color(1, 0.5f, 0.1f, 0.8f);
-        smoke.endColor = engine::Color(1, 0.7f, 0.4f, 0);
-        smoke.endSizeFactor = 5;
         Marine1.Reset(&StandingMarine(*spot_, "Marine1", kMarineAt[0]));
         Marine2.Reset(&StandingMarine(*spot_, "Marine2", kMarineAt[1]));
     }
@@ -162,7 +147,7 @@ void Level_laspezia04::PlaceSceneObjects() {
 
 void Level_laspezia04::SetOnTheBeach() {
     // The ground under the beach has loaded by the end of the briefing.
-    if (spot_) MissionPattern::SetOnGround(*spot_);
+    if (spot_) LandingPad::Settle(*spot_);
     if (yacht_ && MissionPattern::SetOnGround(*yacht_)) {
         // On the bar, never under the water.
         const Vec3 at = yacht_->transform().position();

@@ -1,8 +1,6 @@
 // Mission 0206's table, start, fire and the bucket brought out for the intro and for play.
 #include "missions/levels/Level_laspezia06.h"
 
-#include <cmath>
-
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_Message.h"
@@ -11,7 +9,6 @@
 #include "core/steps/LevelStep_Sequence.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "missions/BambiBucket.h"
 #include "missions/levels/LaSpeziaPlaces.h"
@@ -72,12 +69,7 @@ void Level_laspezia06::Awake() {
     if (!MissionPattern::LoadWorldAtAirport(*this, MissionPattern::PlayItemAirport())) return;
     MissionPattern::AddSea(*this);
     // In flight over the gulf, heading for the fire.
-    const engine::Vec3 at = MissionPattern::PointOf(kStart);
-    const engine::Vec3 to = MissionPattern::PointOf(kFire);
-    StartX = at.x;
-    StartY = at.y;
-    StartZ = at.z;
-    StartRotationY = std::atan2(to.x - at.x, to.z - at.z) * engine::kRad2Deg;
+    MissionPattern::SetStartInFlight(*this, kStart, MissionPattern::PointOf(kFire));
     AddFire();
     MissionPattern::AddPlace(kBase);
     MissionPattern::AddSequence(*this, "FireSequence", "sequences/laspezia06_fire");
@@ -113,13 +105,9 @@ void Level_laspezia06::AddFire() {
 }
 
 void Level_laspezia06::PlaceAtStart() {
-    MissionPattern::PlaceAtStartPose(*this);
-    Aircraft* a = ActiveAircraft.get();
-    if (!a) return;
-    a->Velocita = StartSpeed;
-    if (engine::Rigidbody* body = a->Body()) body->SetVelocity(a->transform().forward() * StartSpeed);
+    MissionPattern::PlaceInFlight(*this);
     // A bucket already out comes along, hanging still under the hook again.
-    if (auto* heli = dynamic_cast<Aircraft_AB212*>(a); heli && heli->BambiBucket && heli->BambiBucket->activeSelf())
+    if (Aircraft_AB212* heli = Helicopter(); heli && heli->BambiBucket && heli->BambiBucket->activeSelf())
         if (BambiBucket* bucket = heli->Bucket()) bucket->HangUnder();
 }
 

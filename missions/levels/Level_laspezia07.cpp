@@ -1,19 +1,15 @@
 // Mission 0207's table, start in flight, carrier and the controls held back for the cut-scene.
 #include "missions/levels/Level_laspezia07.h"
 
-#include <cmath>
-
 #include "core/TargetTag.h"
 #include "core/steps/LevelStep_FlyTo.h"
 #include "core/steps/LevelStep_Message.h"
 #include "core/steps/LevelStep_Sequence.h"
 #include "engine/Registry.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/Rigidbody.h"
 #include "missions/levels/LaSpeziaPlaces.h"
 #include "missions/levels/MissionPattern.h"
 #include "missions/levels/MissionTable.h"
-#include "vehicles/Aircraft.h"
 #include "vehicles/eGearState.h"
 
 namespace {
@@ -57,39 +53,21 @@ void Level_laspezia07::Awake() {
     if (!MissionPattern::LoadWorldAtAirport(*this, MissionPattern::PlayItemAirport())) return;
     MissionPattern::AddSea(*this);
     MissionPattern::PlaceCarrier(*this, LaSpeziaPlaces::kCarrierStation, LaSpeziaPlaces::kCarrierCourse);
-    SetStartPose();
+    MissionPattern::SetStartInFlight(*this, kStart, MissionPattern::PointOf(LaSpeziaPlaces::kCarrierStation));
     if (engine::SceneObject* wp = MissionPattern::AddPlace(kWaypoint)) wp->GetComponent<TargetTag>()->IsWaypoint = true;
     MissionPattern::AddSequence(*this, "anim1", "sequences/laspezia07_anim1");
     MissionTable::Build(*this, Table());
 }
 
-void Level_laspezia07::SetStartPose() {
-    // Heading for the carrier's station, from the real places once the world is loaded.
-    const engine::Vec3 at = MissionPattern::PointOf(kStart);
-    const engine::Vec3 to = MissionPattern::PointOf(LaSpeziaPlaces::kCarrierStation);
-    StartX = at.x;
-    StartY = at.y;
-    StartZ = at.z;
-    StartRotationY = std::atan2(to.x - at.x, to.z - at.z) * engine::kRad2Deg;
-}
-
-void Level_laspezia07::PlaceAtStart() {
-    MissionPattern::PlaceAtStartPose(*this);
-    Aircraft* a = ActiveAircraft.get();
-    if (!a) return;
-    a->Velocita = StartSpeed;
-    if (engine::Rigidbody* body = a->Body()) body->SetVelocity(a->transform().forward() * StartSpeed);
-}
-
 void Level_laspezia07::InitMission() {
     // The world has put the jet in its middle while it loaded: the intro flies from the start.
-    PlaceAtStart();
+    MissionPattern::PlaceInFlight(*this);
     Level_Mission::InitMission();
 }
 
 void Level_laspezia07::StartMission() {
     // The intro flew the jet on: it starts again from its place.
-    PlaceAtStart();
+    MissionPattern::PlaceInFlight(*this);
     Level_Mission::StartMission();
     // The opening message and the cut-scene play without the controls.
     SetGUIEnabled(false);

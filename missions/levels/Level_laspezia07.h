@@ -23,8 +23,4 @@ public:
     void InitMission() override;
     void StartMission() override;
     void SetStep(int StepIndex) override;
-
-private:
-    void SetStartPose();
-    void PlaceAtStart();
 };

@@ -35,6 +35,8 @@ struct ScenarioLevelTest : ::testing::Test {
         if (!std::filesystem::exists(ONDAVAR_DATA_DIR "/tworld/heights/heightdata_0.png"))
             GTEST_SKIP() << "the height images are made by scripts/setup";
         prefs = std::filesystem::temp_directory_path() / ("ondavar-scenario-" + std::to_string(::getpid()) + ".db");
+        // The start-up loads the texts again: from an empty table, as a fresh program does.
+        engine::Localization::Clear();
         app::Options o;
         o.prefsFile = prefs.string();
         ASSERT_TRUE(app::Startup(o));
